@@ -1,0 +1,233 @@
+#include "console/console.h"
+
+#include "console/cp437.h"
+#include "console/number_text.h"
+
+namespace quorvex::console {
+namespace {
+
+constexpr unsigned char enterKey = 13;
+constexpr unsigned char backspaceKey = 8;
+constexpr std::size_t longestTypedLine = 255;
+
+}  // namespace
+
+void Console::clearScreen()
+{
+    for (auto& row : screen_.cells)
+        for (Cell& cell : row)
+            cell = Cell{' ', static_cast<std::uint8_t>(screen_.foreground), static_cast<std::uint8_t>(screen_.background)};
+    screen_.cursorRow = 1;
+    screen_.cursorColumn = 1;
+    wrapPending_ = false;
+}
+
+void Console::locate(int row, int column)
+{
+    screen_.cursorRow = row;
+    screen_.cursorColumn = column;
+    wrapPending_ = false;
+}
+
+void Console::locate(int row, int column, bool cursorShown)
+{
+    locate(row, column);
+    screen_.cursorShown = cursorShown;
+}
+
+void Console::setColor(int foreground, int background)
+{
+    screen_.foreground = foreground;
+    screen_.background = background;
+}
+
+void Console::setColor(int foreground, int background, int border)
+{
+    setColor(foreground, background);
+    screen_.border = border;
+}
+
+void Console::scrollUp()
+{
+    for (int row = 1; row < screenRows; ++row) screen_.cells[row - 1] = screen_.cells[row];
+    for (Cell& cell : screen_.cells[screenRows - 1])
+        cell = Cell{' ', static_cast<std::uint8_t>(screen_.foreground), static_cast<std::uint8_t>(screen_.background)};
+}
+
+void Console::lineFeed()
+{
+    wrapPending_ = false;
+    screen_.cursorColumn = 1;
+    if (screen_.cursorRow < screenRows) {
+        ++screen_.cursorRow;
+    } else {
+        scrollUp();
+    }
+}
+
+void Console::putCharacter(unsigned char character)
+{
+    if (wrapPending_) lineFeed();
+    screen_.at(screen_.cursorRow, screen_.cursorColumn) =
+        Cell{character, static_cast<std::uint8_t>(screen_.foreground), static_cast<std::uint8_t>(screen_.background)};
+    if (screen_.cursorColumn < screenColumns) {
+        ++screen_.cursorColumn;
+    } else {
+        wrapPending_ = true;  // the last cell of a row: no scroll until more output follows
+    }
+}
+
+void Console::printText(std::string_view text, bool lineEnd)
+{
+    for (const char character : text) putCharacter(static_cast<unsigned char>(character));
+    if (lineEnd) lineFeed();
+}
+
+void Console::printNumber(float value, bool lineEnd) { printText(numberText(value) + " ", lineEnd); }
+
+void Console::printSpaces(int count)
+{
+    for (int i = 0; i < count; ++i) putCharacter(' ');
+}
+
+void Console::printTab(int column)
+{
+    if (wrapPending_ || screen_.cursorColumn > column) lineFeed();
+    while (screen_.cursorColumn < column) putCharacter(' ');
+}
+
+std::string Console::pollKey()
+{
+    terminal_.show(screen_);
+    return terminal_.readKey(false);
+}
+
+std::string Console::waitKey()
+{
+    terminal_.show(screen_);
+    return terminal_.readKey(true);
+}
+
+void Console::beep() { terminal_.bell(); }
+
+std::string Console::readTypedLine()
+{
+    std::string line;
+    for (;;) {
+        const std::string key = waitKey();
+        const auto first = static_cast<unsigned char>(key[0]);
+        if (key.size() != 1) continue;  // extended keys do not edit the line
+        if (first == enterKey) break;
+        if (first == backspaceKey) {
+            if (line.empty()) continue;
+            line.pop_back();
+            // Step back one cell, across the start of a row when the line had wrapped.
+            if (wrapPending_) {
+                wrapPending_ = false;
+            } else if (screen_.cursorColumn > 1) {
+                --screen_.cursorColumn;
+            } else if (screen_.cursorRow > 1) {
+                --screen_.cursorRow;
+                screen_.cursorColumn = screenColumns;
+            }
+            screen_.at(screen_.cursorRow, screen_.cursorColumn) =
+                Cell{' ', static_cast<std::uint8_t>(screen_.foreground), static_cast<std::uint8_t>(screen_.background)};
+            continue;
+        }
+        if (first < 32 && first != '\t') continue;
+        if (line.size() >= longestTypedLine) {
+            beep();
+            continue;
+        }
+        line.push_back(static_cast<char>(first));
+        putCharacter(first == '\t' ? ' ' : first);
+    }
+    lineFeed();
+    return line;
+}
+
+std::vector<InputValue> Console::inputLine(std::string_view prompt, std::span<const InputKind> kinds)
+{
+    for (;;) {
+        printText(prompt);
+        printText("? ");
+        const bool shown = screen_.cursorShown;
+        screen_.cursorShown = true;
+        const std::string line = readTypedLine();
+        screen_.cursorShown = shown;
+        if (auto values = parseInputLine(line, kinds)) return *values;
+        newLine();
+        printText("Redo from start", true);
+    }
+}
+
+float Console::inputNumber(std::string_view prompt)
+{
+    constexpr InputKind kinds[] = {InputKind::number};
+    return std::get<float>(inputLine(prompt, kinds)[0]);
+}
+
+std::string Console::inputText(std::string_view prompt)
+{
+    constexpr InputKind kinds[] = {InputKind::text};
+    return std::get<std::string>(inputLine(prompt, kinds)[0]);
+}
+
+void Console::drawFrame()
+{
+    static const std::string top = toCp437("╔") + std::string(78, '\xCD') + toCp437("╗");
+    static const std::string bottom = toCp437("╚") + std::string(78, '\xCD') + toCp437("╝");
+    static const std::string side = toCp437("║");
+    clearFunctionKeys();
+    setColor(2, 0);
+    locate(1, 1, false);
+    printText(top);
+    for (int row = 2; row <= 23; ++row) {
+        locate(row, 1, false);
+        printText(side);
+        locate(row, 80, false);
+        printText(side);
+    }
+    locate(24, 1, false);
+    printText(bottom);
+}
+
+void Console::wipe(float& winkRate, float& wipeCount)
+{
+    static const std::string field(80, '\xB0');                                   // ░
+    static const std::string topBar = "\xBA" + std::string(78, '\xC2') + "\xBA";  // ║┬┬┬║
+    static const std::string bottomBar = "\xBA" + std::string(78, '\xC1') + "\xBA";  // ║┴┴┴║
+    if (winkRate == 0) wipeCount = wipeCount + 1;
+    if (wipeCount > 3 && winkRate == 0) winkRate = 800;
+    if (wipeCount >= 4) {
+        if (wipeCount < 8) wipeCount = wipeCount + 1;
+        for (int r = 1; r <= 12; ++r) {
+            locate(r, 1);
+            setColor(1, 0);
+            printText(field);
+            if (r == 2 && wipeCount < 7) {
+                locate(2, 17);
+                setColor(7, 1);
+                printText("TOO SLOW?   GO TO 'ETC' MENU & INCREASE WINK RATE.", true);
+            }
+            locate(r + 1, 1);
+            setColor(11, 1);
+            printText(topBar);
+            flush();
+            if (winkRate >= 1) terminal_.pause(winkRate);
+            locate(25 - r, 1);
+            printText(bottomBar);
+            locate(26 - r, 1);
+            setColor(1, 0);
+            printText(field);
+        }
+        locate(12, 1);
+        setColor(1, 0);
+        printText(field);
+        flush();
+    }
+    setColor(14, 0, 15);
+    clearScreen();
+}
+
+}  // namespace quorvex::console

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/app.h"
+
+namespace quorvex::entry {
+
+shell::Route showDataInputs(shell::App& app);
+
+}  // namespace quorvex::entry

@@ -1,0 +1,28 @@
+// Everything the screens share: the console, the one project, the return points of
+// the command bar and the error being handled. Passed to every screen explicitly.
+#pragma once
+
+#include <vector>
+
+#include "console/console.h"
+#include "model/project.h"
+#include "shell/route.h"
+
+namespace quorvex::shell {
+
+struct App {
+    explicit App(console::Console& console) : console(console) {}
+
+    console::Console& console;
+    model::Project project;
+    // Screens that opened the command bar and wait to be resumed by Esc there, the
+    // most recent last.
+    std::vector<Route> returnPoints;
+    // The run-time error number that the error handler reports.
+    int pendingError = 0;
+
+    // Shorthand for the wipe with the project's wink rate and wipe count.
+    void wipe() { console.wipe(project.winkRate, project.wipeCount); }
+};
+
+}  // namespace quorvex::shell

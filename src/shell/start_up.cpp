@@ -1,0 +1,27 @@
+#include "shell/start_up.h"
+
+#include "shell/title_screens.h"
+
+namespace quorvex::shell {
+
+Route startUp(App& app)
+{
+    model::clearProject(app.project);
+    app.returnPoints.clear();
+    return restart(app);
+}
+
+Route restart(App& app)
+{
+    model::Project& project = app.project;
+    project.winkRate = 0;
+    showTitleScreens(app.console);
+    app.wipe();
+    project.keyIn = "";
+    project.dataState = 1;
+    project.fileSpec = "";
+    model::applyDefaults(project);
+    return project.keyIn.empty() ? Route::dataInputs : Route::commandBar;
+}
+
+}  // namespace quorvex::shell

@@ -1,0 +1,33 @@
+#include "support/scripted_app.h"
+
+#include "console/cp437.h"
+#include "shell/screen_loop.h"
+
+namespace quorvex::testing {
+
+bool ScriptedApp::run(shell::Route first)
+{
+    try {
+        shell::runProgram(app, first);
+        return true;
+    } catch (const console::ScriptEnded&) {
+        return false;
+    }
+}
+
+std::string ScriptedApp::row(int row) const { return console::toUtf8(console.screen().rowText(row)); }
+
+std::string ScriptedApp::text() const
+{
+    std::string all;
+    for (int r = 1; r <= console::screenRows; ++r) all += row(r) + "\n";
+    return all;
+}
+
+std::string ScriptedApp::colours(int row, int column) const
+{
+    const console::Cell& cell = console.screen().at(row, column);
+    return std::to_string(cell.foreground) + "/" + std::to_string(cell.background);
+}
+
+}  // namespace quorvex::testing

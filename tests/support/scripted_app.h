@@ -1,0 +1,47 @@
+// Runs the real program loop on the scripted terminal: a test types keys, runs from a
+// route until the keys run out, and then reads the screen.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/scripted_terminal.h"
+#include "shell/app.h"
+#include "shell/route.h"
+
+namespace quorvex::testing {
+
+class ScriptedApp {
+public:
+    ScriptedApp() : console(terminal), app(console) {}
+
+    // Types each character as one key.
+    ScriptedApp& type(std::string_view text)
+    {
+        terminal.type(text);
+        return *this;
+    }
+    ScriptedApp& press(const std::string& key)
+    {
+        terminal.press(key);
+        return *this;
+    }
+
+    // Runs screens from the route until the program ends (true) or waits for a key
+    // after the script has run out (false).
+    bool run(shell::Route first = shell::Route::startUp);
+
+    // Row 1..25 as UTF-8 text, 80 characters.
+    std::string row(int row) const;
+    // The whole screen as 25 lines, for failure messages.
+    std::string text() const;
+    // The colours of one cell, as "foreground/background".
+    std::string colours(int row, int column) const;
+
+    console::ScriptedTerminal terminal;
+    console::Console console;
+    shell::App app;
+};
+
+}  // namespace quorvex::testing
