@@ -17,6 +17,11 @@ bool ScriptedApp::run(shell::Route first)
 
 std::string ScriptedApp::row(int row) const { return console::toUtf8(console.screen().rowText(row)); }
 
+std::string ScriptedApp::cells(int row, int column, int count) const
+{
+    return console::toUtf8(console.screen().rowText(row).substr(column - 1, count));
+}
+
 std::string ScriptedApp::text() const
 {
     std::string all;

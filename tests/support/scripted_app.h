@@ -34,6 +34,8 @@ public:
 
     // Row 1..25 as UTF-8 text, 80 characters.
     std::string row(int row) const;
+    // The characters of count cells from row, column (1-based) as UTF-8 text.
+    std::string cells(int row, int column, int count) const;
     // The whole screen as 25 lines, for failure messages.
     std::string text() const;
     // The colours of one cell, as "foreground/background".
