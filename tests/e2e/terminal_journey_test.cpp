@@ -44,13 +44,13 @@ public:
         std::filesystem::remove_all(folder_);
     }
 
-    // Starts the program; when it ends, the pane's shell records its exit status and
-    // the terminal modes it left behind ("\\$?" so that it is the pane's shell that
-    // expands it, not the one that runs tmux).
+    // Starts the program; when it ends, the pane's shell records the terminal modes it
+    // left behind and then its exit status, so a status file means both are complete
+    // (the dollar signs are escaped so that the pane's shell expands them, not the one running tmux).
     void start(const std::string& program)
     {
-        const std::string script = "'" + program + "'; echo \\$? > '" + statusFile() + "'; stty -a > '" +
-                                   modesFile() + "'; sleep 30";
+        const std::string script = "'" + program + "'; status=\\$?; stty -a > '" + modesFile() +
+                                   "'; echo \\$status > '" + statusFile() + "'; sleep 30";
         tmux("new-session -d -x 80 -y 25 -e TERM=xterm-256color \"" + script + "\"");
     }
 
@@ -71,10 +71,9 @@ public:
     std::string waitForExit()
     {
         for (int tries = 0; tries < 200; ++tries) {
-            std::ifstream modes(modesFile());
             std::ifstream status(statusFile());
             std::string line;
-            if (modes && std::getline(status, line)) return line;
+            if (std::getline(status, line)) return line;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return "";
