@@ -68,17 +68,35 @@ void roundAt(Decimal& decimal, int lowestPower)
     while (decimal.count > 0 && decimal.digit[decimal.count - 1] == '0') --decimal.count;
 }
 
+// The result is written twice through the same code: once to count its characters,
+// then into a string reserved to that size, so that the string is the one allocation.
+struct CountingSink {
+    std::size_t size = 0;
+    void put(char) { ++size; }
+    void put(std::size_t count, char) { size += count; }
+    void put(std::string_view text) { size += text.size(); }
+};
+
+struct StringSink {
+    std::string& out;
+    void put(char character) { out += character; }
+    void put(std::size_t count, char character) { out.append(count, character); }
+    void put(std::string_view text) { out += text; }
+};
+
 // The point and the decimal digits, when the field has a point.
-void appendFraction(std::string& out, const PictureField& field, const Decimal& decimal, int unitPower)
+template <typename Sink>
+void putFraction(Sink& sink, const PictureField& field, const Decimal& decimal, int unitPower)
 {
     if (!field.hasPoint) return;
-    out += '.';
-    for (int place = 1; place <= field.decimalDigits; ++place) out += decimal.digitAt(unitPower - place);
+    sink.put('.');
+    for (int place = 1; place <= field.decimalDigits; ++place) sink.put(decimal.digitAt(unitPower - place));
 }
 
 // Blanks, sign, grouped integer digits and decimals; "%" first when the field is
 // short by 1 to 4 characters. Returns false, writing nothing, when it is short by more.
-bool appendNormalForm(std::string& out, const PictureField& field, bool negative, Decimal decimal)
+template <typename Sink>
+bool putNormalForm(Sink& sink, const PictureField& field, bool negative, Decimal decimal)
 {
     roundAt(decimal, -field.decimalDigits);
     const int digits = decimal.integerDigits();
@@ -87,77 +105,82 @@ bool appendNormalForm(std::string& out, const PictureField& field, bool negative
     int free = field.integerPositions - needed;
     if (free < -4) return false;
     if (free < 0) {
-        out += '%';
+        sink.put('%');
         free = 0;
     }
     const bool leadingZero = free > 0 && digits == 0;
     if (leadingZero) --free;
-    out.append(free, ' ');
-    if (negative) out += '-';
-    if (leadingZero) out += '0';
+    sink.put(static_cast<std::size_t>(free), ' ');
+    if (negative) sink.put('-');
+    if (leadingZero) sink.put('0');
     for (int power = digits - 1; power >= 0; --power) {
-        out += decimal.digitAt(power);
-        if (separators > 0 && power > 0 && power % 3 == 0) out += ',';
+        sink.put(decimal.digitAt(power));
+        if (separators > 0 && power > 0 && power % 3 == 0) sink.put(',');
     }
-    appendFraction(out, field, decimal, 0);
+    putFraction(sink, field, decimal, 0);
     return true;
 }
 
 // "%", the sign position, m digits, the point and decimals, then the exponent letter,
 // its sign and at least two exponent digits; m + decimalDigits significant digits.
-void appendOverflowForm(std::string& out, const PictureField& field, bool negative, Decimal decimal,
-                        char exponentLetter)
+template <typename Sink>
+void putOverflowForm(Sink& sink, const PictureField& field, bool negative, Decimal decimal, char exponentLetter)
 {
     int leading = std::max(field.integerPositions - 1, 0);
     if (field.decimalDigits == 0) leading = std::max(leading, 1);
     roundAt(decimal, decimal.topPower - (leading + field.decimalDigits) + 1);
     const int exponent = decimal.topPower - leading + 1;
 
-    out += '%';
-    out += negative ? '-' : leading == 0 ? '0' : ' ';
-    for (int place = 0; place < leading; ++place) out += decimal.digitAt(decimal.topPower - place);
-    appendFraction(out, field, decimal, exponent);
-    out += exponentLetter;
-    out += exponent < 0 ? '-' : '+';
+    sink.put('%');
+    sink.put(negative ? '-' : leading == 0 ? '0' : ' ');
+    for (int place = 0; place < leading; ++place) sink.put(decimal.digitAt(decimal.topPower - place));
+    putFraction(sink, field, decimal, exponent);
+    sink.put(exponentLetter);
+    sink.put(exponent < 0 ? '-' : '+');
     char digits[8];
-    char* end = std::to_chars(digits, digits + sizeof digits, std::abs(exponent)).ptr;
-    if (end - digits < 2) out += '0';
-    out.append(digits, end);
+    const char* end = std::to_chars(digits, digits + sizeof digits, std::abs(exponent)).ptr;
+    if (end - digits < 2) sink.put('0');
+    sink.put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 // Not produced by the engine (arithmetic faults are raised as run-time errors);
 // written marked and right-aligned so that a fault shows instead of a wrong figure.
-void appendNotFinite(std::string& out, const PictureField& field, double value)
+template <typename Sink>
+void putNotFinite(Sink& sink, const PictureField& field, double value)
 {
     const std::string_view text = std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF";
     const int width = field.integerPositions + (field.hasPoint ? 1 : 0) + field.decimalDigits;
-    out += '%';
-    out.append(std::max(width - static_cast<int>(text.size()), 0), ' ');
-    out += text;
+    sink.put('%');
+    sink.put(static_cast<std::size_t>(std::max(width - static_cast<int>(text.size()), 0)), ' ');
+    sink.put(text);
+}
+
+// The literal text before the field, the field, the literal text after it.
+template <typename Sink>
+void putResult(Sink& sink, std::string_view picture, const PictureField& field, double value,
+               const Decimal& magnitude, char exponentLetter)
+{
+    sink.put(picture.substr(0, field.start));
+    if (field.length > 0) {
+        const bool negative = value < 0;
+        if (!std::isfinite(value))
+            putNotFinite(sink, field, value);
+        else if (!putNormalForm(sink, field, negative, magnitude))
+            putOverflowForm(sink, field, negative, magnitude, exponentLetter);
+    }
+    sink.put(picture.substr(field.start + field.length));
 }
 
 std::string format(std::string_view picture, double value, char exponentLetter)
 {
     const PictureField field = parsePicture(picture);
-    const std::string_view before = picture.substr(0, field.start);
-    const std::string_view after = picture.substr(field.start + field.length);
-
+    const Decimal magnitude = std::isfinite(value) ? expand(std::fabs(value)) : Decimal{};
+    CountingSink counter;
+    putResult(counter, picture, field, value, magnitude, exponentLetter);
     std::string out;
-    // Room for the widest form (the overflow form adds at most "%", a sign position
-    // and a three-digit exponent), so that the result is the only allocation.
-    out.reserve(picture.size() + 8);
-    out += before;
-    if (field.length > 0) {
-        if (!std::isfinite(value)) {
-            appendNotFinite(out, field, value);
-        } else {
-            const bool negative = value < 0;
-            const Decimal decimal = expand(std::fabs(value));
-            if (!appendNormalForm(out, field, negative, decimal))
-                appendOverflowForm(out, field, negative, decimal, exponentLetter);
-        }
-    }
-    out += after;
+    out.reserve(counter.size);
+    StringSink writer{out};
+    putResult(writer, picture, field, value, magnitude, exponentLetter);
     return out;
 }
 
