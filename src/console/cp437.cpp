@@ -77,6 +77,16 @@ std::string toCp437(std::string_view utf8)
     return out;
 }
 
+std::string typedKey(char32_t character)
+{
+    if (character == '\n') return "\r";
+    if (character == 0x7F) return "\b";
+    if (character < 0x80) return std::string(1, static_cast<char>(character));
+    const auto byte = cp437Of(character);
+    if (!byte) return "";
+    return std::string(1, static_cast<char>(*byte));
+}
+
 std::string toUtf8(std::string_view cp437)
 {
     std::string out;

@@ -21,4 +21,9 @@ std::string toCp437(std::string_view utf8);
 // Code page 437 bytes as UTF-8, for tests and the terminal.
 std::string toUtf8(std::string_view cp437);
 
+// The key a typed character gives: ASCII, control characters included (Enter, Esc,
+// Backspace), stands for itself, line feed and Delete count as Enter and Backspace, other
+// characters as their code page 437 byte; "" for one the code page lacks.
+std::string typedKey(char32_t character);
+
 }  // namespace quorvex::console

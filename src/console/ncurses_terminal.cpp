@@ -55,15 +55,6 @@ std::string translateFunctionKey(wint_t key)
     }
 }
 
-std::string translateCharacter(wint_t character)
-{
-    if (character == '\n') return "\r";
-    if (character == 127) return "\b";
-    const auto byte = cp437Of(static_cast<char32_t>(character));
-    if (!byte) return "";
-    return std::string(1, static_cast<char>(*byte));
-}
-
 }  // namespace
 
 NcursesTerminal::NcursesTerminal()
@@ -156,7 +147,7 @@ std::string NcursesTerminal::readKey(bool wait)
             draw();
             continue;
         }
-        const std::string translated = kind == KEY_CODE_YES ? translateFunctionKey(key) : translateCharacter(key);
+        const std::string translated = kind == KEY_CODE_YES ? translateFunctionKey(key) : typedKey(static_cast<char32_t>(key));
         if (!translated.empty()) return translated;
         if (!wait) return "";
     }
