@@ -15,13 +15,7 @@ namespace {
 
 using shell::Route;
 using testing::sampleProject;
-
-std::string written(const model::Project& project)
-{
-    std::ostringstream output;
-    writeProjectFile(project, output);
-    return output.str();
-}
+using testing::written;
 
 // The program on the scripted terminal, working in a folder of its own.
 struct FileScreens : ::testing::Test {

@@ -14,13 +14,7 @@ namespace quorvex::files {
 namespace {
 
 using testing::sampleProject;
-
-std::string written(const model::Project& project)
-{
-    std::ostringstream output;
-    writeProjectFile(project, output);
-    return output.str();
-}
+using testing::written;
 
 model::Project readFrom(const std::string& bytes, model::Project project = {})
 {

@@ -13,14 +13,8 @@ namespace quorvex::files {
 namespace {
 
 using testing::sampleProject;
+using testing::written;
 using testing::TestFileSystem;
-
-std::string written(const model::Project& project)
-{
-    std::ostringstream output;
-    writeProjectFile(project, output);
-    return output.str();
-}
 
 template <typename Operation>
 int errorNumberOf(Operation operation)

@@ -14,6 +14,7 @@
 
 #include "files/project_file.h"
 #include "model/project.h"
+#include "support/sample_project.h"
 
 namespace quorvex::files {
 namespace {
@@ -153,12 +154,7 @@ std::vector<Sample> samples()
     return all;
 }
 
-std::string written(const model::Project& project)
-{
-    std::ostringstream output;
-    writeProjectFile(project, output);
-    return output.str();
-}
+using testing::written;
 
 TEST(Samples, AreWhatTheWriterWritesAndReadBackToTheSameBytes)
 {

@@ -2,6 +2,10 @@
 // file and its screens. Its values have few digits, so that they read back exactly.
 #pragma once
 
+#include <sstream>
+#include <string>
+
+#include "files/project_file.h"
 #include "model/project.h"
 
 namespace quorvex::testing {
@@ -58,6 +62,14 @@ inline model::Project sampleProject()
         project.taxCredits[p] = p == 1 ? 7500.f : 0.f;
     }
     return project;
+}
+
+// The bytes of the project file that the writer writes for the project.
+inline std::string written(const model::Project& project)
+{
+    std::ostringstream output;
+    files::writeProjectFile(project, output);
+    return output.str();
 }
 
 }  // namespace quorvex::testing
