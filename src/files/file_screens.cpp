@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "files/directory_listing.h"
 #include "files/project_store.h"

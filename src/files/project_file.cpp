@@ -1,8 +1,9 @@
 #include "files/project_file.h"
 
 #include <cmath>
-#include <span>
+#include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 #include "console/number_text.h"
