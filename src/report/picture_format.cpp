@@ -11,7 +11,7 @@ namespace {
 // 10^topPower, digit[i] for 10^(topPower - i); every digit past count is 0.
 // count is 0 for the value zero.
 struct Decimal {
-    char digit[16];
+    char digit[16] = {};
     int count = 0;
     int topPower = 0;
 
@@ -59,7 +59,7 @@ void roundAt(Decimal& decimal, int lowestPower)
         if (index < 0) {  // all nines, or nothing kept: a single 1 one place higher
             decimal.digit[0] = '1';
             decimal.count = 1;
-            decimal.topPower = kept == 0 ? lowestPower : decimal.topPower + 1;
+            ++decimal.topPower;
             return;
         }
         ++decimal.digit[index];

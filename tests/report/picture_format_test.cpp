@@ -311,10 +311,13 @@ TEST(FormatPicture, IsAsWideAsTheTemplateUnlessMarkedAndShowsTheValueRounded)
             ASSERT_EQ(result.substr(0, before.size()), before);
             ASSERT_EQ(result.substr(result.size() - after.size()), after);
             const std::string shown = result.substr(before.size(), result.size() - before.size() - after.size());
-            if (shown.front() == '%')
-                ASSERT_LE(shown.size(), static_cast<std::size_t>(t.width) + 6);
-            else
+            // Unmarked: as wide as the template. Marked: "%" and at most four more
+            // characters, or the scientific form with its sign position and exponent.
+            const bool scientific = shown.find_first_of("ED") != std::string::npos;
+            if (shown.front() != '%')
                 ASSERT_EQ(result.size(), picture.size());
+            else
+                ASSERT_LE(shown.size(), static_cast<std::size_t>(t.width) + (scientific ? 6 : 5));
             // Half the last place shown, and the error of reading the text back.
             const double tolerance = lastPlace(shown, t.decimalDigits) / 2 + std::fabs(value) * 1e-12;
             ASSERT_LE(std::fabs(readBack(shown) - value), tolerance);

@@ -1,0 +1,109 @@
+#include "files/field_reader.h"
+
+#include <cmath>
+
+#include "console/input_line.h"
+#include "files/file_errors.h"
+
+namespace quorvex::files {
+namespace {
+
+constexpr char carriageReturn = '\r';
+constexpr char lineFeed = '\n';
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+void FieldReader::refuse(int number, const std::string& what) const
+{
+    raise(number, "line " + std::to_string(lineNumber_) + " of the file " + what);
+}
+
+void FieldReader::openLine()
+{
+    if (lineOpen_) return;
+    line_.clear();
+    at_ = 0;
+    ++lineNumber_;
+    int next = input_.get();
+    if (next == std::char_traits<char>::eof()) {
+        if (input_.bad()) refuse(fileError::deviceIoError, "could not be read");
+        raise(model::errorNumber::inputPastEnd, "the file ends before all of the project is read");
+    }
+    // A line ends at carriage return and line feed, or at either of them alone.
+    while (next != std::char_traits<char>::eof() && next != lineFeed) {
+        const auto character = static_cast<unsigned char>(next);
+        if (character == carriageReturn) {
+            if (input_.peek() == lineFeed) input_.get();
+            break;
+        }
+        if (character < 32 && character != '\t') refuse(fileError::typeMismatch, "holds a control character: not a project file");
+        if (line_.size() == maxLineLength) refuse(fileError::lineBufferOverflow, "is too long for a project file");
+        line_.push_back(static_cast<char>(character));
+        next = input_.get();
+    }
+    if (input_.bad()) refuse(fileError::deviceIoError, "could not be read");
+    lineOpen_ = true;
+}
+
+void FieldReader::skipBlanks()
+{
+    while (at_ < line_.size() && isBlank(line_[at_])) ++at_;
+}
+
+void FieldReader::endField()
+{
+    skipBlanks();
+    if (at_ == line_.size()) {
+        lineOpen_ = false;
+    } else if (line_[at_] == ',') {
+        ++at_;
+    } else {
+        refuse(fileError::typeMismatch, "holds more than its fields");
+    }
+}
+
+std::string FieldReader::readText()
+{
+    openLine();
+    skipBlanks();
+    std::string text;
+    if (at_ < line_.size() && line_[at_] == '"') {
+        // A quoted text may hold commas; without its closing quote it runs to the line end.
+        const std::size_t close = line_.find('"', at_ + 1);
+        const std::size_t end = close == std::string::npos ? line_.size() : close;
+        text = line_.substr(at_ + 1, end - at_ - 1);
+        at_ = close == std::string::npos ? line_.size() : close + 1;
+    } else {
+        const std::size_t comma = line_.find(',', at_);
+        const std::size_t end = comma == std::string::npos ? line_.size() : comma;
+        text = line_.substr(at_, end - at_);
+        while (!text.empty() && isBlank(text.back())) text.pop_back();
+        at_ = end;
+    }
+    endField();
+    return text;
+}
+
+float FieldReader::readNumber()
+{
+    openLine();
+    skipBlanks();
+    const std::size_t start = at_;
+    while (at_ < line_.size() && !isBlank(line_[at_]) && line_[at_] != ',') ++at_;
+    const std::string field = line_.substr(start, at_ - start);
+    float value = 0;
+    if (!field.empty()) {
+        const auto number = console::parseNumber(field);
+        // The message quotes the start of the field only: it may be a line of garbage.
+        const std::string shown = field.substr(0, 20);
+        if (!number) refuse(fileError::typeMismatch, "holds \"" + shown + "\" where a number belongs");
+        value = static_cast<float>(*number);
+        if (!std::isfinite(value)) refuse(model::errorNumber::overflow, "holds a number too large for the program: " + shown);
+    }
+    endField();
+    return value;
+}
+
+}  // namespace quorvex::files

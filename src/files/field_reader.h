@@ -1,0 +1,44 @@
+// Reads the fields of a project file one after another, by the format's rules: fields
+// are separated by a comma or a line end, blanks before a field are skipped, a text
+// runs to the next comma or line end (or between double quotes), a number runs to the
+// next blank, comma or line end and is 0 when empty.
+//
+// Anything a project file cannot hold is refused with a run-time error that names the
+// line: a line longer than maxLineLength, a control character, an unreadable number,
+// text after a field, and the end of the file before the last field.
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <string>
+
+namespace quorvex::files {
+
+class FieldReader {
+public:
+    // Longer than any line the program writes (a title of 255 characters and two numbers).
+    static constexpr std::size_t maxLineLength = 1024;
+
+    explicit FieldReader(std::istream& input) : input_(input) {}
+
+    std::string readText();
+    float readNumber();
+
+private:
+    // Opens the next line for reading its fields; raises "Input past end of file" when
+    // there is none.
+    void openLine();
+    void skipBlanks();
+    // After a field: blanks, then a comma (the next field follows on this line) or the
+    // line end (the next field is taken from the next line).
+    void endField();
+    [[noreturn]] void refuse(int number, const std::string& what) const;
+
+    std::istream& input_;
+    std::string line_;
+    std::size_t at_ = 0;
+    bool lineOpen_ = false;
+    int lineNumber_ = 0;
+};
+
+}  // namespace quorvex::files
