@@ -76,14 +76,6 @@ constexpr PeriodRow capitalBudgetingRows[] = {
 };
 // clang-format on
 
-// The label text, blanks up to 19 characters (none when it is longer) and "$".
-std::string paddedLabel(const std::string& label)
-{
-    std::string padded = label;
-    if (padded.size() < 19) padded.append(19 - padded.size(), ' ');
-    return padded + "$";
-}
-
 struct PeriodSpan {
     int first;
     int last;

@@ -81,6 +81,13 @@ std::string sensitivityLineText(float costAtMinus10, float costAtPlus10, float b
     return "   = " + printedNumber(interceptCents) + " +  (" + printedNumber(slope) + " * X)";
 }
 
+std::string paddedLabel(const std::string& label)
+{
+    std::string padded = label;
+    if (padded.size() < 19) padded.append(19 - padded.size(), ' ');
+    return padded + "$";
+}
+
 bool isEquityProject(const model::Project& project) { return project.initialEquity >= 10; }
 
 void prepareReportValues(model::Project& project)

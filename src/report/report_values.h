@@ -34,6 +34,10 @@ std::string unitLetter(const std::string& text);
 // cents rounded down; "" when either cost or the base quantity is 0.
 std::string sensitivityLineText(float costAtMinus10, float costAtPlus10, float baseQuantity);
 
+// The label of a user-labelled row: the label text, blanks up to 19 characters (none
+// when it is longer) and "$".
+std::string paddedLabel(const std::string& label);
+
 // Whether a project counts as financed by equity in the views' labels and rows. The
 // pages test "> 10" and "< 10" in places and "10 or more" in others; an equity of
 // exactly 10 is treated as an equity project throughout.
