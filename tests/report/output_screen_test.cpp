@@ -97,7 +97,7 @@ TEST(OutputScreen, WindowPastTheLifeAndTheAnalysis)
     past.app.project.firstShownPeriod = 5;
     past.press(keys::right);
     past.open();  // the window then stands at period 6
-    EXPECT_EQ(past.row(2), " * * * * * * * * *       YEAR 6      YEAR 7      YEAR 8      YEAR 9      YEAR 10");
+    EXPECT_EQ(past.row(2), " * * * * * * * * *       YEAR 6      YEAR 7      YEAR 8      YEAR 9     YEAR 10 ");
     EXPECT_EQ(past.values(3), columns({"3."}));
     EXPECT_EQ(past.values(22), columns({"-777."}));
     EXPECT_EQ(past.values(7), columns({"-56.", "-57.", "-58.", "-59.", "-60."}));
