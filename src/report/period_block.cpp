@@ -4,6 +4,7 @@
 #include <string>
 
 #include "report/period_range.h"
+#include "report/picture_format.h"
 #include "report/report_values.h"
 
 namespace quorvex::report {
@@ -101,10 +102,10 @@ private:
     void writeColumnHeads()
     {
         const std::string& periodName = project_.lineLabels[8];
-        lines_.text(periodName).text("-END VALUES . . ");
+        lines_.text(cell(periodName + "-END VALUES . . "));
         for (int p = first_; p <= last_; ++p) {
             separate();
-            lines_.blanks(3).text(periodName).picture("####", static_cast<float>(p));
+            lines_.text(cell("   " + periodName + formatPicture("####", static_cast<float>(p))));
         }
         lines_.end();
     }
@@ -138,7 +139,7 @@ private:
 
     void writeRow(const PeriodRow& row)
     {
-        lines_.text(label(row));
+        lines_.text(cell(label(row)));
         const Series& values = project_.*row.series;
         const PeriodSpan span = window(row.window);
         for (int p = span.first; p <= span.last; ++p) {
@@ -188,6 +189,16 @@ private:
     void separate()
     {
         if (delimited_) lines_.text(delimiter);
+    }
+
+    // A text that holds the delimiter's comma stands in double quotes in a delimited
+    // file (its own quotes doubled), so that it stays one cell of the spreadsheet.
+    std::string cell(const std::string& text) const
+    {
+        if (!delimited_ || text.find_first_of(",\"") == std::string::npos) return text;
+        std::string quoted = "\"";
+        for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return quoted + "\"";
     }
 
     model::Project& project_;
