@@ -178,10 +178,15 @@ void RecordingProgress::capitalizedValueFound(float beginningInvestment)
 
 int RecordingProgress::count(const std::string& token) const
 {
+    // Words are separated by blanks; a token ending in "=" matches the word's start.
+    const bool prefix = token.back() == '=';
     int found = 0;
-    const std::string spaced = token + " ";
-    for (std::size_t at = events.find(spaced); at != std::string::npos; at = events.find(spaced, at + 1))
-        if (at == 0 || events[at - 1] == ' ') ++found;
+    for (std::size_t start = 0; start < events.size();) {
+        const std::size_t end = events.find(' ', start);
+        const std::string word = events.substr(start, end - start);
+        if (prefix ? word.rfind(token, 0) == 0 : word == token) ++found;
+        start = end == std::string::npos ? events.size() : end + 1;
+    }
     return found;
 }
 
