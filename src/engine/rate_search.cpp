@@ -5,20 +5,29 @@
 #include <cstdint>
 
 #include "engine/calculation_steps.h"
+#include "engine/rate_search.h"
 
 namespace quorvex::engine {
 
-// The constant per-period growth that turns the equity into the ending balance; no
-// search is made. The 0.99999 (not 1) is part of the rule.
+std::optional<float> equityGrowthRate(float endingBalance, float fixedAssetFactor, float initialEquity,
+                                      float analysisPeriods)
+{
+    if (endingBalance < 0.001f) return std::nullopt;
+    const float growth = checkedQuotient(endingBalance, fixedAssetFactor * initialEquity);
+    return std::exp(checkedQuotient(checkedLog(growth), analysisPeriods)) - 0.99999f;
+}
+
+// No search is made for the equity rate.
 Step Calculation::equityRate()
 {
     model::Project& project = project_;
-    if (project.equityBalance < 0.001f) {
+    const std::optional<float> rate = equityGrowthRate(project.equityBalance, project.fixedAssetFactor,
+                                                       project.initialEquity, project.analysisPeriods);
+    if (!rate) {
         project.runRate[runSlot()] = 0;
         return Step::costPhase;
     }
-    const float growth = checkedQuotient(project.equityBalance, project.fixedAssetFactor * project.initialEquity);
-    project.trialRate = std::exp(checkedQuotient(checkedLog(growth), project.analysisPeriods)) - 0.99999f;
+    project.trialRate = *rate;
     return Step::rateFound;
 }
 

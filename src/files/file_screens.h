@@ -1,11 +1,20 @@
+// The screens of the project files: the directory listing with the choice of a file,
+// the loader, and the save prompt.
 #pragma once
 
 #include "shell/app.h"
 
 namespace quorvex::files {
 
+// "Old.dta": lists the ".DTA" files (or another pattern), asks whether to list another
+// drive or pattern, and takes the name to load at "SELECTION".
 shell::Route listProjectFiles(shell::App& app);
+
+// Loads the file named by fileName into a fresh copy of the project and takes it only
+// when the whole file has been read, so that a failed load keeps the project as it was.
 shell::Route loadProject(shell::App& app);
+
+// "Save.dta": asks for a name at "DATA I.D." and writes the project under it.
 shell::Route saveProject(shell::App& app);
 
 }  // namespace quorvex::files

@@ -2,9 +2,11 @@
 // the command bar and the error being handled. Passed to every screen explicitly.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "console/console.h"
+#include "files/file_system.h"
 #include "model/project.h"
 #include "shell/route.h"
 
@@ -18,8 +20,14 @@ struct App {
     // Screens that opened the command bar and wait to be resumed by Esc there, the
     // most recent last.
     std::vector<Route> returnPoints;
-    // The run-time error number that the error handler reports.
+    // The run-time error number that the error handler reports, and what failed.
     int pendingError = 0;
+    std::string pendingErrorDetail;
+    // The file system of the project files and the listing; tests put in their own.
+    files::FileSystem* fileSystem = &files::hostFileSystem();
+    // The pattern whose listing failed last: the listing that the error handler starts
+    // again with the same pattern shows the question at once instead of failing again.
+    std::string failedListing;
 
     // Shorthand for the wipe with the project's wink rate and wipe count.
     void wipe() { console.wipe(project.winkRate, project.wipeCount); }

@@ -43,6 +43,7 @@ void runProgram(App& app, Route first)
             next = runRoute(next, app);
         } catch (const model::RunTimeError& error) {
             app.pendingError = error.number();
+            app.pendingErrorDetail = error.what();
             next = Route::handleError;
         }
     }

@@ -42,6 +42,7 @@ inline model::Project sampleProject()
     project.inventoryAdValoremRate = 0.002f;
     project.fixedAssetAdValoremCost = 4000;
     project.depreciableAssets = 1000000;
+    project.beginningInvestment = 1250000;
     for (int p = 1; p <= 12; ++p) {
         const auto step = static_cast<float>(p);
         project.newFixedAssets[p] = p == 6 ? 50000.f : 0.f;
