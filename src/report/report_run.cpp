@@ -1,6 +1,9 @@
 #include "report/report_run.h"
 
-#include "console/cp437.h"
+#include <filesystem>
+
+#include "files/file_system.h"
+#include "files/host_names.h"
 #include "report/printer_spool.h"
 #include "report/report_file.h"
 #include "report/report_values.h"
@@ -28,6 +31,15 @@ public:
 private:
     ReportFile file_;
 };
+
+// The file a typed name names on the host, as for the project files (drive letters,
+// "\" folders, letter case).
+std::string hostPath(const std::string& typedName)
+{
+    const files::HostName name = files::mapTypedName(typedName, files::hostFileSystem().currentDirectory());
+    const std::filesystem::path folder = files::resolveFolder(name.folder);
+    return (folder / files::findFile(folder, name.leaf)).string();
+}
 
 bool isPrinter(ReportForm form) { return form == ReportForm::printer; }
 
@@ -112,10 +124,7 @@ bool runPrinterReport(shell::App& app)
 
 bool runDiskReport(shell::App& app, ReportForm form)
 {
-    return runReport(app, form, [](shell::App& opened) {
-        // The typed name as the host's path; its code page 437 letters in the host's form.
-        return std::make_unique<FileSink>(console::toUtf8(opened.project.fileName));
-    });
+    return runReport(app, form, [](shell::App& opened) { return std::make_unique<FileSink>(hostPath(opened.project.fileName)); });
 }
 
 shell::Route finishReport(shell::App& app)
