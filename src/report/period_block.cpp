@@ -128,9 +128,8 @@ private:
             break;
         case Presence::sumPositive:
             // The last of these tests is what the report leaves in the mark.
-            project_.otherIncomeMark = "";
-            if (!(roundedDownSum(values) > 0)) return;
-            project_.otherIncomeMark = "P";
+            setOtherIncomeMark(project_, roundedDownSum(values) > 0);
+            if (project_.otherIncomeMark.empty()) return;
             break;
         }
         writeRow(row);

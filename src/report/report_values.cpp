@@ -81,6 +81,15 @@ std::string sensitivityLineText(float costAtMinus10, float costAtPlus10, float b
     return "   = " + printedNumber(interceptCents) + " +  (" + printedNumber(slope) + " * X)";
 }
 
+void setOtherIncomeMark(model::Project& project, bool held)
+{
+    // (assign and clear, not literals: GCC 12 warns falsely on a literal assigned here)
+    if (held)
+        project.otherIncomeMark.assign(1, 'P');
+    else
+        project.otherIncomeMark.clear();
+}
+
 std::string paddedLabel(const std::string& label)
 {
     std::string padded = label;
@@ -100,7 +109,7 @@ void prepareReportValues(model::Project& project)
     project.futureValueText = thousandsOrMillionsText(project.futureValueInvestK);
     copySummaryRatios(project);
     if (project.modeLifeCycle > 0) project.totalLifeCycleCost = totalLifeCycleCost(project);
-    project.otherIncomeMark = otherIncomeSum(project) > 0 ? "P" : "";
+    setOtherIncomeMark(project, otherIncomeSum(project) > 0);
 }
 
 }  // namespace quorvex::report

@@ -34,6 +34,9 @@ std::string unitLetter(const std::string& text);
 // cents rounded down; "" when either cost or the base quantity is 0.
 std::string sensitivityLineText(float costAtMinus10, float costAtPlus10, float baseQuantity);
 
+// otherIncomeMark: "P" when a row test held, else "".
+void setOtherIncomeMark(model::Project& project, bool held);
+
 // The label of a user-labelled row: the label text, blanks up to 19 characters (none
 // when it is longer) and "$".
 std::string paddedLabel(const std::string& label);
