@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "console/keys.h"
+#include "files/file_errors.h"
 #include "model/run_time_error.h"
 #include "report/report_run.h"
 #include "report_fixture.h"
@@ -164,6 +165,17 @@ TEST_F(PrintMenu, ANameWithAnEndingOfItsOwnKeepsIt)
     EXPECT_TRUE(fs::exists(name("REPORT.TXT.PRN")));
 }
 
+TEST_F(PrintMenu, AReportFileThatCannotBeCreatedIsAFileErrorAndKeepsTheProject)
+{
+    scripted_.type("DP").type(name("NOWHERE/RESULTS")).press(keys::enter).type("y").type("x");
+    EXPECT_FALSE(runMenu());
+    EXPECT_EQ(scripted_.app.pendingError, model::errorNumber::pathNotFound);
+    EXPECT_EQ(scripted_.app.project.errorContext, 5);
+    EXPECT_EQ(scripted_.cells(23, 3, 7), "New.dta") << scripted_.text();
+    EXPECT_EQ(scripted_.app.project.projectTitle, "SAMPLE VENTURE");
+    EXPECT_TRUE(fs::is_empty(directory_));
+}
+
 TEST_F(PrintMenu, ReadyQuestionAndNo)
 {
     scripted_.type("DP").type(name("RESULTS")).press(keys::enter);
@@ -219,16 +231,26 @@ TEST_F(PrintMenu, PrinterReportWaitsForEachNextPage)
     EXPECT_EQ(printed, expected.str());
 }
 
-TEST_F(PrintMenu, APrinterThatCannotBeReachedIsAPrintingError)
+TEST_F(PrintMenu, APrinterThatCannotBeReachedIsAPrintingErrorAndKeepsTheProject)
 {
-    // No spooler on the search path.
+    // The search path holds no spooler at first, then one that refuses every job.
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", directory_.c_str(), 1);
     scripted_.type("Py");
     EXPECT_FALSE(runMenu());
-    ::setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(scripted_.app.pendingError, model::errorNumber::fileNotFound);
     EXPECT_EQ(scripted_.app.project.errorContext, 4);
+
+    std::ofstream(name("lp")) << "#!/bin/sh\nexit 1\n";
+    fs::permissions(name("lp"), fs::perms::owner_all);
+    ScriptedApp refused;
+    refused.app.project = testing::finishedProject(10, 6);  // one block: no page wait
+    refused.type("Py").type("x");  // the key after the error message
+    EXPECT_FALSE(refused.run(shell::Route::printMenu));
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(refused.app.pendingError, files::fileError::deviceIoError);
+    EXPECT_EQ(refused.cells(23, 3, 7), "New.dta") << "the command bar\n" << refused.text();
+    EXPECT_EQ(refused.app.project.projectTitle, "SAMPLE VENTURE") << "the project is kept";
 }
 
 }  // namespace
