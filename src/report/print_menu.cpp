@@ -1,15 +1,11 @@
 #include "report/print_menu.h"
 
+#include "report/page_text.h"
+
 namespace quorvex::report {
 namespace {
 
 using console::Console;
-
-void printAt(Console& console, int row, int column, std::string_view text)
-{
-    console.locate(row, column);
-    console.printText(text);
-}
 
 void drawTitleAt(Console& console, const model::Project& project, int row, int column)
 {
