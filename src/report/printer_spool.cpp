@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "files/file_errors.h"
-#include "report/descriptor_write.h"
 
 extern char** environ;
 
@@ -29,7 +28,14 @@ bool writeToSpooler(int descriptor, const std::string& bytes)
     struct sigaction ignore {}, previous{};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignore, &previous);
-    const bool written = writeAll(descriptor, bytes);
+    bool written = true;
+    for (std::size_t done = 0; written && done < bytes.size();) {
+        const ssize_t count = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (count > 0)
+            done += static_cast<std::size_t>(count);
+        else
+            written = count < 0 && errno == EINTR;
+    }
     ::sigaction(SIGPIPE, &previous, nullptr);
     return written;
 }

@@ -7,10 +7,31 @@
 #include <cstdio>
 
 #include "files/file_errors.h"
-#include "report/descriptor_write.h"
 
 namespace quorvex::report {
-ReportFile::ReportFile(std::string target) : target_(std::move(target))
+namespace {
+
+// Writes every byte, going on after partial and interrupted writes; false (with errno
+// set) when the file system refuses.
+bool writeAll(files::FileSystem& fileSystem, int descriptor, const std::string& bytes)
+{
+    for (std::size_t done = 0; done < bytes.size();) {
+        const long count = fileSystem.writeSome(descriptor, bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
+        if (count == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+}  // namespace
+
+ReportFile::ReportFile(std::string target, files::FileSystem& fileSystem)
+    : fileSystem_(fileSystem), target_(std::move(target))
 {
     // Beside the target, so that the rename stays within one file system; the process
     // number and a count keep two programs (or two tries) from sharing one.
@@ -30,7 +51,7 @@ ReportFile::~ReportFile()
 
 void ReportFile::commit()
 {
-    const bool written = writeAll(descriptor_, buffer_.str()) && ::fsync(descriptor_) == 0;
+    const bool written = writeAll(fileSystem_, descriptor_, buffer_.str()) && fileSystem_.flushToDisk(descriptor_) == 0;
     const int writeError = errno;
     const bool closed = ::close(descriptor_) == 0;
     const int closeError = errno;

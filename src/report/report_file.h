@@ -7,13 +7,16 @@
 #include <sstream>
 #include <string>
 
+#include "files/file_system.h"
+
 namespace quorvex::report {
 
 class ReportFile {
 public:
     // Creates the temporary file beside the target; a run-time error for a name the
-    // host refuses (bad name, missing path, no room).
-    explicit ReportFile(std::string target);
+    // host refuses (bad name, missing path, no room). The writes go through the file
+    // system (tests make them fail).
+    explicit ReportFile(std::string target, files::FileSystem& fileSystem = files::hostFileSystem());
     ReportFile(const ReportFile&) = delete;
     ReportFile& operator=(const ReportFile&) = delete;
     // Removes the temporary file of a report that was not committed.
@@ -25,6 +28,7 @@ public:
     void commit();
 
 private:
+    files::FileSystem& fileSystem_;
     std::string target_;
     std::string temporary_;
     int descriptor_ = -1;

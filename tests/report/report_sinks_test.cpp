@@ -78,6 +78,39 @@ TEST_F(ReportSinks, ReportFileReplacesTheTargetOnlyWhenCommitted)
     EXPECT_EQ(entries(), std::vector<std::string>{"RESULTS.PRN"});
 }
 
+// A disk that fills up after the given number of bytes.
+class FillingDisk : public files::FileSystem {
+public:
+    explicit FillingDisk(std::size_t room) : room_(room) {}
+    long writeSome(int descriptor, const char* bytes, std::size_t count) override
+    {
+        if (room_ == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const std::size_t written = std::min(count, room_);
+        room_ -= written;
+        return files::FileSystem::writeSome(descriptor, bytes, written);
+    }
+
+private:
+    std::size_t room_;
+};
+
+TEST_F(ReportSinks, AFullDiskKeepsTheOldReport)
+{
+    write(path("RESULTS.PRN"), "the old report\r\n");
+    FillingDisk disk(10);
+    EXPECT_EQ(errorNumberOf([&] {
+                  ReportFile file(path("RESULTS.PRN"), disk);
+                  file.stream() << std::string(5000, 'x');
+                  file.commit();
+              }),
+              model::errorNumber::diskFull);
+    EXPECT_EQ(contents(path("RESULTS.PRN")), "the old report\r\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"RESULTS.PRN"});
+}
+
 TEST_F(ReportSinks, ReportFileRefusals)
 {
     EXPECT_EQ(errorNumberOf([&] { ReportFile file(path("NOWHERE/RESULTS.PRN")); }), model::errorNumber::pathNotFound);
