@@ -33,4 +33,17 @@ inline void printRatesAndMode(console::Console& console, const model::Project& p
     console.printText(project.analysisOption);
 }
 
+// The status line of the period and summary pages between its two marks: the life,
+// the periods, the rates and the mode.
+inline void printStatus(console::Console& console, const model::Project& project, std::string_view open,
+                        std::string_view close)
+{
+    console.printText(open);
+    console.printNumber(project.projectLife);
+    console.printNumber(project.analysisPeriods);
+    console.printText(" | ");
+    printRatesAndMode(console, project);
+    console.printText(close);
+}
+
 }  // namespace quorvex::report

@@ -94,12 +94,8 @@ void drawWindowHeads(Console& console, const Project& project)
     console.setColor(0, 11);
     printAt(console, 1, 1, ".  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  . ");
     printAt(console, 1, 1, project.projectTitle);
-    printAt(console, 1, 46, "|");
-    console.printNumber(project.projectLife);
-    console.printNumber(project.analysisPeriods);
-    console.printText(" | ");
-    printRatesAndMode(console, project);
-    console.printText("|");
+    console.locate(1, 46);
+    printStatus(console, project, "|", "|");
     printAt(console, 2, 1, " * * * * * * * * *  ");
     for (int k = 0; k < 5; ++k) {
         const std::string head =

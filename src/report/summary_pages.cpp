@@ -19,12 +19,8 @@ void drawSummaryPage(Console& console, Project& project)
     console.setColor(0, 15);
     printAt(console, 2, 3, "  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  . ");
     console.setColor(0, lightGreen);
-    printAt(console, 1, 42, "<");
-    console.printNumber(project.projectLife);
-    console.printNumber(project.analysisPeriods);
-    console.printText(" | ");
-    printRatesAndMode(console, project);
-    console.printText(">");
+    console.locate(1, 42);
+    printStatus(console, project, "<", ">");
     console.setColor(0, 15);
     printAt(console, 2, 3, project.projectTitle);
     console.setColor(0, 11);
