@@ -282,3 +282,29 @@ TEST(OutputScreen, NoProjectIsRefused)
 
 }  // namespace
 }  // namespace quorvex::report
+
+namespace quorvex::report {
+namespace {
+
+// The journey of the Overview: a sample is loaded and calculated, (S)creen shows its
+// results, "/" leaves for the command bar and "Prn" there reopens the PRINT TO menu.
+TEST(OutputScreen, AfterACalculationAndBackToThePrintMenu)
+{
+    ScriptedApp scripted;
+    model::applyDefaults(scripted.app.project);
+    scripted.app.project.dataState = 0;
+    scripted.app.project.fileName = std::string(QUORVEX_SOURCE_DIR) + "/samples/PRINTSHP.DTA";
+    scripted.type("CS");
+    EXPECT_FALSE(scripted.run(shell::Route::loadProject));
+    EXPECT_EQ(scripted.row(1).substr(0, 20), "PRINT SHOP EXPANSION") << scripted.text();
+    EXPECT_EQ(scripted.cells(3, 1, 20), "UNITS  .  .  .     #");
+    EXPECT_NE(scripted.cells(3, 21, 60), std::string(60, ' '));
+    EXPECT_EQ(scripted.cells(25, 1, 1), "╚");
+
+    scripted.type("/p");
+    EXPECT_FALSE(scripted.run(shell::Route::outputScreen));
+    EXPECT_EQ(scripted.cells(7, 10, 14), " PRINT TO . . ") << scripted.text();
+}
+
+}  // namespace
+}  // namespace quorvex::report
