@@ -190,15 +190,7 @@ private:
         if (delimited_) lines_.text(delimiter);
     }
 
-    // A text that holds the delimiter's comma stands in double quotes in a delimited
-    // file (its own quotes doubled), so that it stays one cell of the spreadsheet.
-    std::string cell(const std::string& text) const
-    {
-        if (!delimited_ || text.find_first_of(",\"") == std::string::npos) return text;
-        std::string quoted = "\"";
-        for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-        return quoted + "\"";
-    }
+    std::string cell(const std::string& text) const { return delimited_ ? spreadsheetCell(text) : text; }
 
     model::Project& project_;
     ReportLines& lines_;

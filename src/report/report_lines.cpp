@@ -39,6 +39,14 @@ void ReportLines::emptyLines(int count)
     for (int i = 0; i < count; ++i) end();
 }
 
+std::string spreadsheetCell(const std::string& text)
+{
+    if (text.find_first_of(",\"") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
 std::string repeated(std::string_view piece, int times)
 {
     std::string text;

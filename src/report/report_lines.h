@@ -29,6 +29,10 @@ private:
     std::string line_;
 };
 
+// A text as one cell of the comma-delimited file: in double quotes (its own quotes
+// doubled) when it holds a comma or a quote, so that a spreadsheet keeps it whole.
+std::string spreadsheetCell(const std::string& text);
+
 // The piece written the given number of times ("- " 30 times for a rule).
 std::string repeated(std::string_view piece, int times);
 

@@ -44,7 +44,7 @@ private:
             lines_.emptyLines(2);
             lines_.text(condensedDoubleWidth);
         }
-        lines_.text(project_.projectTitle).end();
+        lines_.text(form_ == ReportForm::commaDelimited ? spreadsheetCell(project_.projectTitle) : project_.projectTitle).end();
     }
 
     void writeHeading()

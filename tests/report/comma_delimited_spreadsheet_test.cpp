@@ -74,6 +74,7 @@ TEST(CommaDelimitedSpreadsheet, EachPeriodIsOneNumericCell)
     for (std::string line; std::getline(in, line);) rows.push_back(csvCells(line));
     fs::remove_all(directory);
 
+    EXPECT_EQ(rows.at(0).at(0), "MILL, NORTH SITE") << "the title stays one cell";
     const Row cashFlow = rowStartingWith(rows, "A.T. NET CASH FLOW");
     ASSERT_EQ(cashFlow.size(), 13u);
     EXPECT_EQ(cashFlow[3], "-12345") << "period 3 in column 4";
