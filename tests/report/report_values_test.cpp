@@ -124,3 +124,18 @@ TEST(ReportValues, SensitivityLine)
 
 }  // namespace
 }  // namespace quorvex::report
+
+namespace quorvex::report {
+namespace {
+
+TEST(ReportValues, AnEquityOfTenCountsAsAnEquityProjectEverywhere)
+{
+    model::Project project;
+    for (const auto& [equity, financed] : {std::pair{9.99f, false}, {10.0f, true}, {10.01f, true}, {0.0f, false}}) {
+        project.initialEquity = equity;
+        EXPECT_EQ(isEquityProject(project), financed) << equity;
+    }
+}
+
+}  // namespace
+}  // namespace quorvex::report
