@@ -156,6 +156,8 @@ struct Navigation {
     float windowFirst = 0;
     float windowLast = 0;
     float operatingLast = 0;
+    // The page of the data output screen that "/" left, for Esc at the command bar.
+    float outputPage = 0;
 };
 
 // Working values of the simulation pass, the controller, the solves and the runs.

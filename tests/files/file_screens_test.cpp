@@ -83,7 +83,8 @@ TEST_F(FileScreens, ChoosingAFileLoadsItAndShowsTheNotice)
     scripted.type("n").type("mill.dta\r");
     EXPECT_FALSE(scripted.run(Route::listProjectFiles));
     const model::Project& project = scripted.app.project;
-    EXPECT_EQ(written(project), written(sampleProject())) << scripted.text();
+    EXPECT_EQ(project.projectTitle, "MILL, NORTH SITE") << scripted.text();
+    EXPECT_EQ(project.units, sampleProject().units);
     EXPECT_EQ(project.keyIn, "") << "the command bar has been reached";
     EXPECT_EQ(project.fileName, "mill.dta");
     EXPECT_EQ(project.fileChannel, 2);
@@ -92,6 +93,9 @@ TEST_F(FileScreens, ChoosingAFileLoadsItAndShowsTheNotice)
     // The loader's own screen, before the refresh pass takes over.
     scripted.app.project.fileName = "MILL.DTA";
     EXPECT_EQ(loadProject(scripted.app), Route::refreshPass);
+    // Every stored value as the file holds it (the refresh pass that follows adds its
+    // computed rows).
+    EXPECT_EQ(written(project), written(sampleProject()));
     EXPECT_EQ(scripted.cells(1, 15, 24), " ** FILE DATA LOADED ** ");
     EXPECT_EQ(scripted.colours(1, 15), "0/15");
     EXPECT_EQ(scripted.console.screen().foreground, 14);

@@ -1,0 +1,236 @@
+#include "engine/calculation.h"
+
+#include "engine/arithmetic_fault.h"
+#include "engine/calculation_steps.h"
+#include "engine/simulation_pass.h"
+#include "model/period_extension.h"
+
+namespace quorvex::engine {
+
+CalculationResult runCalculation(model::Project& project, Progress& progress)
+{
+    return Calculation(project, progress).run();
+}
+
+CalculationResult Calculation::run()
+{
+    Step next = Step::startCalculation;
+    for (;;) {
+        // Each pass and solver step is checked for faults on its own.
+        clearArithmeticFlags();
+        next = perform(next);
+        throwOnArithmeticFlags();
+        switch (next) {
+        case Step::finished: return {CalculationOutcome::finished, passes_};
+        case Step::failed: return {CalculationOutcome::failed, passes_};
+        case Step::needsMode: return {CalculationOutcome::needsMode, passes_};
+        case Step::noData: return {CalculationOutcome::noData, passes_};
+        default: break;
+        }
+    }
+}
+
+Step Calculation::perform(Step step)
+{
+    switch (step) {
+    case Step::startCalculation: return startCalculation();
+    case Step::firstPass: return firstPass();
+    case Step::pass: return pass();
+    case Step::afterPass: return afterPass();
+    case Step::secantIteration: return secantIteration();
+    case Step::rateFound: return rateFound();
+    case Step::rsEquityStep: return rsEquityStep();
+    case Step::equityDecision: return equityDecision();
+    case Step::costPhase: return costPhase();
+    case Step::lifeCycleStep: return lifeCycleStep();
+    case Step::runResult: return runResult();
+    case Step::lifeCycleModeEnd: return lifeCycleModeEnd();
+    case Step::presentValueStep: return presentValueStep();
+    case Step::presentValueModeEnd: return presentValueModeEnd();
+    case Step::bookkeeping: return bookkeeping();
+    case Step::finished:
+    case Step::failed:
+    case Step::needsMode:
+    case Step::noData: break;
+    }
+    return step;
+}
+
+int Calculation::analysisPeriodCount() const { return model::periodsUpTo(project_.analysisPeriods); }
+
+Step Calculation::startCalculation()
+{
+    model::Project& project = project_;
+    project.stepGain = 1;
+    if (project.dataState == 1) return Step::noData;
+    project.iterationCount = 0;
+    project.costSolvePhase = 0;
+    project.priceRestoreFactor = 1;
+    project.savedAnalysisPeriods = project.analysisPeriods;
+    project.presentValueInvest = 0;
+    project.equityPass = 0;
+    project.basePricePerUnit = project.revenuePerUnit[1];
+    project.runRate[1] = 0;
+    show([&](Progress& progress) {
+        progress.calculationStarted();
+        if (project.initialEquity > 10) progress.equityFound(EquityLine::initial, project.initialEquity);
+    });
+    const int periods = analysisPeriodCount();
+    for (int p = 1; p <= periods; ++p) project.interestIncomeExpense[p] = 0;
+
+    // Rates without (much) equity: a before-tax pre-pass over the life derives the equity.
+    // The test is made with the entered rates and again with the rates the last pass took.
+    const auto preparePrePass = [&](float borrowing, float reinvestment) {
+        if (project.initialEquity < 100 && (borrowing > 0.01f || reinvestment > 0.01f)) {
+            project.equityPass = 5;
+            project.analysisPeriods = project.projectLife;
+        }
+    };
+    preparePrePass(project.borrowingRate, project.reinvestmentRate);
+    preparePrePass(project.simBorrowingRate, project.simReinvestmentRate);
+
+    if (project.modeRateOfReturn >= 1) {
+        project.runNumber = 0;
+        project.analysisKind = 0;
+    } else if (project.modeLifeCycle >= 1) {
+        project.runNumber = 16;
+        project.analysisKind = 1;
+    } else if (project.modePresentValue >= 1) {
+        project.runNumber = 16;
+        project.analysisKind = 2;
+    } else {
+        project.entryMode = 5;
+        // Nothing is computed: the time frame the pre-pass test shortened comes back.
+        project.analysisPeriods = project.savedAnalysisPeriods;
+        return Step::needsMode;
+    }
+    return Step::firstPass;
+}
+
+Step Calculation::firstPass()
+{
+    ++passes_;
+    lastTrialNpv_.reset();
+    if (startPassGuarded(project_) == PassEnd::noData) return Step::noData;
+    return Step::afterPass;
+}
+
+Step Calculation::pass()
+{
+    ++passes_;
+    lastTrialNpv_.reset();
+    // The Calc key leaves keyIn "", so a pass of a calculation never ends in a table
+    // refresh; the final display pass ends the calculation.
+    switch (runPass(project_)) {
+    case PassEnd::calculationStep: return Step::afterPass;
+    case PassEnd::noData:
+    case PassEnd::dataInputs:
+    case PassEnd::printMenu: break;
+    }
+    return Step::finished;
+}
+
+Step Calculation::afterPass()
+{
+    model::Project& project = project_;
+    if (project.costSolvePhase > 0) return Step::costPhase;
+    if (project.equityPass == 4) return Step::rsEquityStep;
+    show([](Progress& progress) { progress.runStarted(); });
+    project.runNumber = project.runNumber + 1;
+    if (project.runNumber > 16) {
+        project.runNumber = 17;
+        return Step::costPhase;
+    }
+    if (project.initialEquity >= 10) return equityRate();
+    lastTrialNpv_.reset();
+    return Step::secantIteration;
+}
+
+Step Calculation::rateFound()
+{
+    model::Project& project = project_;
+    project.lastTrialRate = 0;
+    project.iterationCount = 0;
+    if (project.runNumber == 1) project.firstRunRate = project.trialRate;
+    project.runRate[runSlot()] = project.trialRate;
+    // The next run's search starts from this run's rate.
+    project.secondRate = project.trialRate;
+    project.trialRate = 0;
+    if (rsEquityOn()) project.secondRate = project.discountRate;
+    if (project.equityPass < 4) return Step::costPhase;
+
+    // The pre-pass has found its rate: the N.L. equity grows at it over the life by as
+    // much as the project's undiscounted net cash.
+    project.initialEquity =
+        checkedQuotient(project.cumulativeCash, growthFactor(project.secondRate, project.analysisPeriods) - 1);
+    project.borrowingRate = project.savedBorrowingRate;
+    project.reinvestmentRate = project.savedReinvestmentRate;
+    project.analysisPeriods = project.savedAnalysisPeriods;
+    project.afterTaxFactor = 1 - project.taxRate;
+    if (rsEquityOn()) {
+        project.equityPass = 4;
+        return Step::pass;
+    }
+    return Step::equityDecision;
+}
+
+// Moves the equity until the present value of the ending balance at the discount rate
+// equals the equity.
+Step Calculation::rsEquityStep()
+{
+    model::Project& project = project_;
+    project.residualValue =
+        checkedQuotient(project.equityBalance, growthFactor(project.discountRate, project.analysisPeriods)) -
+        project.initialEquity;
+    project.initialEquity = project.initialEquity + checkedQuotient(project.residualValue, project.afterTaxFactor);
+    project.borrowingRate = project.simBorrowingRate;
+    project.reinvestmentRate = project.simReinvestmentRate;
+    show([](Progress& progress) { progress.solverStepped(StepMark::rsEquity); });
+    // The upper bound is the dollar limit itself, the lower one the combined tolerance.
+    if (project.residualValue > project.errorLimitDollars || project.residualValue < -project.npvTolerance) {
+        if (rsEquityPasses_ >= project.iterationLimit) return fail();
+        ++rsEquityPasses_;
+        return Step::pass;
+    }
+    return Step::equityDecision;
+}
+
+Step Calculation::equityDecision()
+{
+    model::Project& project = project_;
+    project.equityPass = 0;
+    project.runNumber = 0;
+    project.analysisKind = 0;
+    if (rsEquityOn() && project.initialEquity < project.totalInitialInvestment) {
+        show([&](Progress& progress) { progress.equityFound(EquityLine::rsEquity, project.initialEquity); });
+        // (assign: GCC 12 warns falsely on assigning a literal here)
+        project.rsEquityAnswer.assign(1, 'N');
+        return Step::pass;
+    }
+    if (project.initialEquity > project.totalInitialInvestment) {
+        project.initialEquity = project.totalInitialInvestment;
+        show([&](Progress& progress) {
+            progress.equityFound(EquityLine::limitedByInvestment, project.initialEquity);
+        });
+        return Step::pass;
+    }
+    if (project.initialEquity > 10) {
+        show([&](Progress& progress) { progress.equityFound(EquityLine::nonLeveraged, project.initialEquity); });
+        // An equity below 100 starts another pre-pass, which may derive an equity just
+        // below it again: the restarts are bounded.
+        if (restarts_ >= project.iterationLimit) return fail();
+        ++restarts_;
+        return Step::startCalculation;
+    }
+    // A small derived equity: the cost phase of a run 0, on the pre-pass tables.
+    return Step::costPhase;
+}
+
+Step Calculation::fail()
+{
+    // The pre-pass may have shortened the time frame to the life; the user's comes back.
+    project_.analysisPeriods = project_.savedAnalysisPeriods;
+    return Step::failed;
+}
+
+}  // namespace quorvex::engine

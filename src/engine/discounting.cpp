@@ -1,0 +1,38 @@
+#include "engine/discounting.h"
+
+#include <bit>
+#include <cmath>
+
+#include "engine/arithmetic_fault.h"
+
+namespace quorvex::engine {
+
+float growthFactor(float rate, float p) { return std::pow(1 + rate, p); }
+
+float presentValue(const model::Series& flows, float rate, int periods, float outlay)
+{
+    float sum = -outlay;
+    for (int p = 1; p <= periods; ++p)
+        sum = sum + checkedQuotient(flows[p], growthFactor(rate, static_cast<float>(p)));
+    return sum;
+}
+
+float presentValue(const model::Series& flows, const model::Series& divisors, int periods, float outlay)
+{
+    float sum = -outlay;
+    for (int p = 1; p <= periods; ++p) sum = sum + checkedQuotient(flows[p], divisors[p]);
+    return sum;
+}
+
+const model::Series& PowerTable::powers(float rate, int periods)
+{
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(rate);
+    if (bits != rateBits_ || periods != periods_) {
+        for (int p = 0; p <= periods; ++p) powers_[p] = growthFactor(rate, static_cast<float>(p));
+        rateBits_ = bits;
+        periods_ = periods;
+    }
+    return powers_;
+}
+
+}  // namespace quorvex::engine

@@ -1,0 +1,95 @@
+#include "report/print_menu.h"
+
+#include "report/page_text.h"
+
+namespace quorvex::report {
+namespace {
+
+using console::Console;
+
+void drawTitleAt(Console& console, const model::Project& project, int row, int column)
+{
+    console.setColor(15, 0);
+    printAt(console, row, column, project.projectTitle);
+}
+
+bool isKey(const std::string& key, char letter)
+{
+    return key.size() == 1 && (key[0] == letter || key[0] == letter - 'A' + 'a');
+}
+
+}  // namespace
+
+PrintDestination choosePrintDestination(shell::App& app)
+{
+    Console& console = app.console;
+    model::Project& project = app.project;
+    console.drawFrame();
+    drawTitleAt(console, project, 2, 4);
+    console.setColor(15, 1);
+    printAt(console, 7, 10, " PRINT TO . . ");
+    console.setColor(0, 15);
+    printAt(console, 10, 25, " (D)isk ? ");
+    printAt(console, 13, 40, " (S)creen ? ");
+    printAt(console, 16, 55, " or (P)rinter ? ");
+    console.setColor(15, 1);
+    printAt(console, 20, 18, " '/' FOR COMMAND.BAR ");
+    console.setColor(1, 15);
+    printAt(console, 10, 27, "D");
+    printAt(console, 13, 42, "S");
+    printAt(console, 16, 60, "P");
+    for (;;) {
+        project.keyIn = console.waitKey();
+        if (project.keyIn == "/") return PrintDestination::commandBar;
+        if (isKey(project.keyIn, 'D')) return PrintDestination::disk;
+        if (isKey(project.keyIn, 'S')) return PrintDestination::screen;
+        if (isKey(project.keyIn, 'P')) return PrintDestination::printer;
+    }
+}
+
+std::optional<ReportForm> chooseDiskFileType(shell::App& app)
+{
+    Console& console = app.console;
+    model::Project& project = app.project;
+    console.clearScreen();
+    console.drawFrame();
+    drawTitleAt(console, project, 3, 5);
+    project.keyIn.assign(1, 'D');  // (a literal here trips a false -Wrestrict of GCC 12)
+    console.setColor(0, 11);
+    printAt(console, 7, 12, " P R I N T   O U T P U T   T O   A   D I S K   F I L E ");
+    console.setColor(15, 0);
+    printAt(console, 9, 11, " .  .  .  to create a");
+    printAt(console, 11, 25, " (P)agewise ASCII file,");
+    printAt(console, 14, 32, " (A)SCII sideways file");
+    printAt(console, 16, 20, "Or a");
+    printAt(console, 18, 29, " (C)omma delimited ASCII sideways file");
+    console.setColor(11, 0);
+    printAt(console, 11, 27, "P");
+    printAt(console, 14, 34, "A");
+    printAt(console, 18, 31, "C");
+    const std::string diskFileType = console.waitKey();
+    if (isKey(diskFileType, 'P')) return ReportForm::pagewise;
+    if (isKey(diskFileType, 'A')) return ReportForm::sideways;
+    if (isKey(diskFileType, 'C')) return ReportForm::commaDelimited;
+    return std::nullopt;
+}
+
+bool askReportFileName(shell::App& app)
+{
+    Console& console = app.console;
+    model::Project& project = app.project;
+    console.clearScreen();
+    console.drawFrame();
+    drawTitleAt(console, project, 6, 8);
+    printAt(console, 18, 18, "'.PRN' is automatically appended to file name");
+    console.setColor(15, 7);
+    printAt(console, 12, 31, "        ");
+    console.setColor(15, 0);
+    printAt(console, 12, 39, ".PRN");
+    console.setColor(14, 0);
+    console.locate(12, 20);
+    project.fileName = console.inputText("FILE I.D.");
+    return project.fileName != "/";
+}
+
+}  // namespace quorvex::report

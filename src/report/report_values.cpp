@@ -1,0 +1,115 @@
+#include "report/report_values.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "console/number_text.h"
+#include "report/period_range.h"
+
+namespace quorvex::report {
+namespace {
+
+using console::numberText;
+
+constexpr float summaryRatioFloor = -9.99f;
+constexpr float oneMillion = 1000000.0f;
+
+// The 100 % column of every sensitivity row is the unchanged project's rate; the price
+// row's -10 % and +10 % costs mean nothing (the price is what the solve finds).
+void fillSensitivityTable(model::Project& project)
+{
+    for (const int run : {3, 6, 9, 12, 15}) project.runRate[run] = project.runRate[1];
+    project.runLifeCycleCost[5] = 0;
+    project.runLifeCycleCost[7] = 0;
+}
+
+void copySummaryRatios(model::Project& project)
+{
+    const float sources[] = {project.discountRate,         project.taxRate,        project.simBorrowingRate,
+                             project.simReinvestmentRate,  project.variableCostShare,
+                             project.fixedCostShare,       project.capitalRecoveryShare,
+                             project.taxCostShare,         project.profitShare,    project.compoundingRate,
+                             project.inflationRate};
+    for (int index = 1; index <= 11; ++index) {
+        const float ratio = sources[index - 1];
+        project.summaryRatios[index] = ratio < summaryRatioFloor ? summaryRatioFloor : ratio;
+    }
+}
+
+// Present value of the net revenues at the discount rate.
+float totalLifeCycleCost(const model::Project& project)
+{
+    float total = 0;
+    const int last = lastPeriodWithin(project.analysisPeriods);
+    for (int p = 1; p <= last; ++p)
+        total += project.netRevenues[p] / std::pow(1.0f + project.discountRate, static_cast<float>(p));
+    return total;
+}
+
+float otherIncomeSum(const model::Project& project)
+{
+    float sum = 0;
+    const int last = lastPeriodWithin(project.analysisPeriods);
+    for (int p = 1; p <= last; ++p) sum += project.otherIncome[p];
+    return sum;
+}
+
+}  // namespace
+
+std::string thousandsOrMillionsText(float thousands)
+{
+    if (-oneMillion < thousands && thousands < oneMillion) return numberText(thousands) + "K";
+    // A value of exactly a million thousands is shown in millions too, and so is a
+    // millions value of exactly a million: every value gets a text of its own.
+    const float millions = std::floor(thousands / 1000.0f);
+    if (millions < -oneMillion || millions > oneMillion) return "";
+    return numberText(millions) + "M";
+}
+
+std::string printedNumber(float value) { return numberText(value) + " "; }
+
+double readBack(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+std::string unitLetter(const std::string& text) { return text.empty() ? "" : text.substr(text.size() - 1); }
+
+std::string sensitivityLineText(float costAtMinus10, float costAtPlus10, float baseQuantity)
+{
+    if (costAtMinus10 == 0 || costAtPlus10 == 0 || baseQuantity == 0) return "";
+    const float slope = (costAtMinus10 - costAtPlus10) / (0.9f * baseQuantity - 1.1f * baseQuantity);
+    const float intercept = costAtPlus10 - slope * baseQuantity * 1.1f;
+    const float interceptCents = std::floor(intercept * 100.0f) / 100.0f;
+    return "   = " + printedNumber(interceptCents) + " +  (" + printedNumber(slope) + " * X)";
+}
+
+void setOtherIncomeMark(model::Project& project, bool held)
+{
+    // (assign and clear, not literals: GCC 12 warns falsely on a literal assigned here)
+    if (held)
+        project.otherIncomeMark.assign(1, 'P');
+    else
+        project.otherIncomeMark.clear();
+}
+
+std::string paddedLabel(const std::string& label)
+{
+    std::string padded = label;
+    if (padded.size() < 19) padded.append(19 - padded.size(), ' ');
+    return padded + "$";
+}
+
+bool isEquityProject(const model::Project& project) { return project.initialEquity >= 10; }
+
+void prepareReportValues(model::Project& project)
+{
+    fillSensitivityTable(project);
+    if (project.initialEquity < 9) project.equityBalance = 0;
+    project.initialEquityText = numberText(std::floor(project.initialEquity));
+    project.endingEquityThousandsText = numberText(std::floor(project.equityBalance / 1000.0f));
+    project.presentValueText = numberText(project.presentValueInvest);
+    project.futureValueText = thousandsOrMillionsText(project.futureValueInvestK);
+    copySummaryRatios(project);
+    if (project.modeLifeCycle > 0) project.totalLifeCycleCost = totalLifeCycleCost(project);
+    setOtherIncomeMark(project, otherIncomeSum(project) > 0);
+}
+
+}  // namespace quorvex::report

@@ -1,0 +1,47 @@
+// Projects for the engine tests, entered as a user would enter them (first-period
+// values spread by the period extension), and a progress recorder.
+#pragma once
+
+#include <string>
+
+#include "engine/progress.h"
+#include "model/project.h"
+
+namespace quorvex::testing {
+
+// A food-processing line: 10 periods, no equity (rate of return: internal rate),
+// 3 % inflation, 34 % tax, working capital and ad valorem costs.
+model::Project processingLine();
+// The same line financed with 80,000 of equity, borrowing at 9 % and reinvesting at 5 %.
+model::Project financedLine();
+// The line with the two rates but no equity: the pre-pass derives an N.L. equity.
+model::Project leveragedLine();
+// The line in life-cycle mode and in capitalized present value mode.
+model::Project lifeCycleLine();
+model::Project presentValueLine();
+// A warehouse: 8 periods of life in a 12-period time frame, 5 % inflation, new fixed
+// assets in periods 3 and 5, a tax debit and a tax credit.
+model::Project warehouse();
+// A 200-period utility project (for the benchmarks and the long-horizon checks).
+model::Project utilityProject(float modeRateOfReturn, float modeLifeCycle, float modePresentValue);
+
+// Sets the first-period values of a project over its periods again after a change.
+void extend(model::Project& project);
+
+// Records what a calculation showed, one token per event: "B" banner, "$" run,
+// "~R" rate or price step, "~I" investment step, "~S" R.S. step, "E=", "RS=", "LIM=",
+// "NL=" equity lines and "PV=" the capitalized value, each followed by its amount.
+class RecordingProgress : public engine::Progress {
+public:
+    void calculationStarted() override;
+    void equityFound(engine::EquityLine line, float equity) override;
+    void runStarted() override;
+    void solverStepped(engine::StepMark mark) override;
+    void capitalizedValueFound(float beginningInvestment) override;
+
+    int count(const std::string& token) const;
+    std::string events;
+    float lastAmount = 0;
+};
+
+}  // namespace quorvex::testing

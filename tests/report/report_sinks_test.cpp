@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "files/file_errors.h"
+#include "model/run_time_error.h"
+#include "report/printer_spool.h"
+#include "report/report_file.h"
+
+namespace quorvex::report {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh directory per test, removed afterwards.
+class ReportSinks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        directory_ = fs::temp_directory_path() /
+                     ("quorvex-sinks-" + std::to_string(::getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(directory_);
+        fs::create_directories(directory_);
+    }
+    void TearDown() override { fs::remove_all(directory_); }
+
+    std::string path(const std::string& name) const { return (directory_ / name).string(); }
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(directory_)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static std::string contents(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static void write(const std::string& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+    fs::path directory_;
+};
+
+int errorNumberOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const model::RunTimeError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+TEST_F(ReportSinks, ReportFileReplacesTheTargetOnlyWhenCommitted)
+{
+    write(path("RESULTS.PRN"), "the old report\r\n");
+    {
+        ReportFile file(path("RESULTS.PRN"));
+        file.stream() << "half a report";
+        EXPECT_EQ(entries().size(), 2u) << "the temporary file stands beside the target";
+    }
+    EXPECT_EQ(contents(path("RESULTS.PRN")), "the old report\r\n") << "an abandoned report keeps the old file";
+    EXPECT_EQ(entries(), std::vector<std::string>{"RESULTS.PRN"}) << "and leaves no temporary file";
+
+    ReportFile file(path("RESULTS.PRN"));
+    file.stream() << "TITLE\r\n\x0C";
+    file.commit();
+    EXPECT_EQ(contents(path("RESULTS.PRN")), "TITLE\r\n\x0C");
+    EXPECT_EQ(entries(), std::vector<std::string>{"RESULTS.PRN"});
+}
+
+// A disk that fills up after the given number of bytes.
+class FillingDisk : public files::FileSystem {
+public:
+    explicit FillingDisk(std::size_t room) : room_(room) {}
+    long writeSome(int descriptor, const char* bytes, std::size_t count) override
+    {
+        if (room_ == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const std::size_t written = std::min(count, room_);
+        room_ -= written;
+        return files::FileSystem::writeSome(descriptor, bytes, written);
+    }
+
+private:
+    std::size_t room_;
+};
+
+TEST_F(ReportSinks, AFullDiskKeepsTheOldReport)
+{
+    write(path("RESULTS.PRN"), "the old report\r\n");
+    FillingDisk disk(10);
+    EXPECT_EQ(errorNumberOf([&] {
+                  ReportFile file(path("RESULTS.PRN"), disk);
+                  file.stream() << std::string(5000, 'x');
+                  file.commit();
+              }),
+              model::errorNumber::diskFull);
+    EXPECT_EQ(contents(path("RESULTS.PRN")), "the old report\r\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"RESULTS.PRN"});
+}
+
+TEST_F(ReportSinks, ReportFileRefusals)
+{
+    EXPECT_EQ(errorNumberOf([&] { ReportFile file(path("NOWHERE/RESULTS.PRN")); }), model::errorNumber::pathNotFound);
+
+    // A target the rename cannot replace: the directory stays and no temporary remains.
+    fs::create_directory(path("TAKEN.PRN"));
+    EXPECT_EQ(errorNumberOf([&] {
+                  ReportFile file(path("TAKEN.PRN"));
+                  file.stream() << "report";
+                  file.commit();
+              }),
+              model::errorNumber::badFileName);
+    EXPECT_TRUE(fs::is_directory(path("TAKEN.PRN")));
+    EXPECT_EQ(entries(), std::vector<std::string>{"TAKEN.PRN"});
+}
+
+TEST_F(ReportSinks, PrinterSpoolHandsTheRawStreamToTheSpooler)
+{
+    const std::string printed = path("printed");
+    {
+        // tee stands in for lp: it takes the job on its input like the spooler.
+        PrinterSpool spool({"tee", printed});
+        spool.stream() << "\r\n\x0F\x1B\x0ETITLE\r\n" << std::string(1, '\0') << "tm\x0C\r\n";
+        spool.finish();
+    }
+    EXPECT_EQ(contents(printed), std::string("\r\n\x0F\x1B\x0ETITLE\r\n") + '\0' + "tm\x0C\r\n");
+
+    {
+        PrinterSpool spool({"tee", printed});
+        spool.stream() << "a report that fails half way";
+    }
+    EXPECT_EQ(contents(printed), "") << "an abandoned report prints nothing";
+}
+
+TEST_F(ReportSinks, PrinterSpoolFailures)
+{
+    EXPECT_EQ(errorNumberOf([] { PrinterSpool spool({"quorvex-no-such-spooler"}); }), model::errorNumber::fileNotFound);
+    EXPECT_EQ(errorNumberOf([] {
+                  PrinterSpool spool({"false"});
+                  spool.stream() << std::string(1 << 20, 'x');  // more than a pipe holds
+                  spool.finish();
+              }),
+              files::fileError::deviceIoError)
+        << "a spooler that refuses the job, even one that stops reading";
+}
+
+}  // namespace
+}  // namespace quorvex::report
