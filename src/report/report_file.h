@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/file_system.h"
+#include "files/replacing_file.h"
 
 namespace quorvex::report {
 
@@ -17,10 +18,6 @@ public:
     // host refuses (bad name, missing path, no room). The writes go through the file
     // system (tests make them fail).
     explicit ReportFile(std::string target, files::FileSystem& fileSystem = files::hostFileSystem());
-    ReportFile(const ReportFile&) = delete;
-    ReportFile& operator=(const ReportFile&) = delete;
-    // Removes the temporary file of a report that was not committed.
-    ~ReportFile();
 
     std::ostream& stream() { return buffer_; }
     // Writes the report and puts it in place of the target; a run-time error when the
@@ -28,10 +25,8 @@ public:
     void commit();
 
 private:
-    files::FileSystem& fileSystem_;
-    std::string target_;
-    std::string temporary_;
-    int descriptor_ = -1;
+    // Removes its temporary file when the report is not committed.
+    files::ReplacingFile file_;
     std::ostringstream buffer_;
 };
 
