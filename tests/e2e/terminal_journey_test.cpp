@@ -36,7 +36,7 @@ public:
         : socket_("quorvex-test-" + std::to_string(getpid()) + "-" + std::to_string(++panesStarted)),
           folder_(std::filesystem::temp_directory_path() / socket_)
     {
-        std::filesystem::create_directories(folder_);
+        std::filesystem::create_directories(workFolder());
     }
     ~TmuxPane()
     {
@@ -51,8 +51,12 @@ public:
     {
         const std::string script = "'" + program + "'; status=\\$?; stty -a > '" + modesFile() +
                                    "'; echo \\$status > '" + statusFile() + "'; sleep 30";
-        tmux("new-session -d -x 80 -y 25 -e TERM=xterm-256color \"" + script + "\"");
+        tmux("new-session -d -x 80 -y 25 -e TERM=xterm-256color -c '" + workFolder().string() + "' \"" + script +
+             "\"");
     }
+
+    // The folder the program runs in.
+    std::filesystem::path workFolder() const { return folder_ / "work"; }
 
     void send(const std::string& keys) { tmux("send-keys -t 0 " + keys); }
     std::string pane() { return commandOutput(tmuxCommand("capture-pane -p -t 0")); }
@@ -107,6 +111,14 @@ void expectTerminalRestored(const std::string& modes)
     EXPECT_NE(modes.find(" echo "), std::string::npos) << modes;
 }
 
+std::string firstLine(const std::filesystem::path& file)
+{
+    std::ifstream input(file, std::ios::binary);
+    std::string line;
+    std::getline(input, line);
+    return line;
+}
+
 bool tmuxInstalled() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
 
 TEST(TerminalJourney, StartsContinuesToTheCommandBarQuitsAndRestoresTheTerminal)
@@ -138,6 +150,54 @@ TEST(TerminalJourney, EndsOnCtrlCWithTheTerminalRestored)
     terminal.send("C-c");
     EXPECT_EQ(terminal.waitForExit(), std::to_string(128 + 2));
     expectTerminalRestored(terminal.modes());
+}
+
+TEST(TerminalJourney, LoadsASampleCalculatesShowsTheResultsAndWritesAReport)
+{
+    if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    TmuxPane terminal;
+    std::filesystem::copy_file(std::filesystem::path(QUORVEX_SOURCE_DIR) / "samples" / "APARTMNT.DTA",
+                               terminal.workFolder() / "APARTMNT.DTA");
+    terminal.start(QUORVEX_BINARY);
+    ASSERT_TRUE(terminal.waitFor("Q U O R V E X")) << terminal.pane();
+    terminal.send("c");
+    ASSERT_TRUE(terminal.waitFor("(G)lossary")) << terminal.pane();
+    terminal.send("c");
+    ASSERT_TRUE(terminal.waitFor("New.dta   Old.dta")) << terminal.pane();
+
+    terminal.send("o");
+    ASSERT_TRUE(terminal.waitFor("APARTMNT.DTA")) << terminal.pane();
+    ASSERT_TRUE(terminal.waitFor("(Y/N)?")) << terminal.pane();
+    terminal.send("n");
+    ASSERT_TRUE(terminal.waitFor("SELECTION?")) << terminal.pane();
+    terminal.send("apartmnt.dta Enter");  // typed in another case than the file's name
+    ASSERT_TRUE(terminal.waitFor("Calc   Prn")) << terminal.pane();
+
+    terminal.send("c");
+    ASSERT_TRUE(terminal.waitFor("PRINT TO")) << terminal.pane();
+    terminal.send("s");
+    ASSERT_TRUE(terminal.waitFor("D A T A   O U T P U T")) << terminal.pane();
+    terminal.send("Right");
+    ASSERT_TRUE(terminal.waitFor("YEAR 5")) << terminal.pane();
+    terminal.send("/");
+    ASSERT_TRUE(terminal.waitFor("Calc   Prn")) << terminal.pane();
+
+    terminal.send("p");
+    ASSERT_TRUE(terminal.waitFor("PRINT TO")) << terminal.pane();
+    terminal.send("d");
+    ASSERT_TRUE(terminal.waitFor("(P)agewise")) << terminal.pane();
+    terminal.send("p");
+    ASSERT_TRUE(terminal.waitFor("FILE I.D.?")) << terminal.pane();
+    terminal.send("RIVER Enter");
+    ASSERT_TRUE(terminal.waitFor("(y/n)?")) << terminal.pane();
+    terminal.send("y");
+    ASSERT_TRUE(terminal.waitFor("F I N I S H E D")) << terminal.pane();
+    EXPECT_EQ(firstLine(terminal.workFolder() / "RIVER.PRN"), "APARTMENT BLOCK, RIVERSIDE\r");
+
+    terminal.send("q");
+    ASSERT_TRUE(terminal.waitFor("(Q)uit to exit")) << terminal.pane();
+    terminal.send("x");
+    EXPECT_EQ(terminal.waitForExit(), "0");
 }
 
 }  // namespace
