@@ -71,9 +71,8 @@ Route openCommandBar(App& app)
         case 'O': app.wipe(); return Route::listProjectFiles;
         case 'S': app.wipe(); return Route::saveProject;
         case 'D': app.wipe(); return Route::dataInputs;
-        // The labels and controls screens are still to be built: back to the bar.
-        case 'L': app.wipe(); return Route::commandBarRestoring;
-        case 'E': app.wipe(); return Route::commandBarRestoring;
+        case 'L': app.wipe(); return Route::labels;
+        case 'E': app.wipe(); return Route::controls;
         case 'P': app.wipe(); return Route::printMenu;
         case '\x1B': {
             // Esc with no screen waiting to be resumed leaves the bar waiting.
@@ -118,8 +117,7 @@ Route startNewProject(App& app)
     console.printText(" YOU ARE STARTING A NEW DATA FILE *  *  * ", true);
     console.setColor(14, 0);
     model::applyDefaults(project);
-    // The guided entry is still to be built: the new, empty project waits at the bar.
-    return Route::commandBar;
+    return Route::guidedEntry;
 }
 
 Route quitProgram(App& app)

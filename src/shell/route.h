@@ -22,6 +22,10 @@ enum class Route {
     outputScreen,         // the data output screen, opened from the PRINT TO menu
     outputScreenResume,   // the data output screen, resumed by Esc at the command bar
     handleError,          // the error handler, for the error in App::pendingError
+    guidedEntry,          // the guided entry of a new project, from its title step
+    labels,               // "Labels": the line labels screen
+    controls,             // "Etc": the controls menu
+    curves,               // the learning and market-entry curves
 };
 
 }  // namespace quorvex::shell

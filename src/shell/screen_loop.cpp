@@ -1,7 +1,11 @@
 #include "shell/screen_loop.h"
 
 #include "engine/calculation_screen.h"
+#include "engine/controls_screen.h"
+#include "entry/curves_screen.h"
 #include "entry/data_inputs_screen.h"
+#include "entry/guided_entry.h"
+#include "entry/labels_screen.h"
 #include "files/file_screens.h"
 #include "model/run_time_error.h"
 #include "report/report_screens.h"
@@ -31,6 +35,10 @@ Route runRoute(Route route, App& app)
     case Route::outputScreen: return report::openOutputScreen(app);
     case Route::outputScreenResume: return report::resumeOutputScreen(app);
     case Route::handleError: return handleError(app);
+    case Route::guidedEntry: return entry::runGuidedEntry(app);
+    case Route::labels: return entry::showLabels(app);
+    case Route::controls: return engine::showControls(app);
+    case Route::curves: return entry::offerCurves(app);
     }
     return Route::end;
 }
