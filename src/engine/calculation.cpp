@@ -15,9 +15,9 @@ CalculationResult runCalculation(model::Project& project, Progress& progress)
 CalculationResult Calculation::run()
 {
     Step next = Step::startCalculation;
+    clearArithmeticFlags();
     for (;;) {
-        // Each pass and solver step is checked for faults on its own.
-        clearArithmeticFlags();
+        // Each pass and solver step is checked for faults as soon as it is done.
         next = perform(next);
         throwOnArithmeticFlags();
         switch (next) {

@@ -74,7 +74,7 @@ private:
     int runSlot() const { return static_cast<int>(project_.runNumber); }
     int analysisPeriodCount() const;
     bool rsEquityOn() const { return project_.rsEquityAnswer == "Y" || project_.rsEquityAnswer == "y"; }
-    // Progress is drawn with the arithmetic flags kept as they were.
+    // Progress is drawn outside the figures: it can neither hide nor raise a fault.
     template <typename Show>
     void show(Show showIt);
 
@@ -102,8 +102,7 @@ private:
 template <typename Show>
 void Calculation::show(Show showIt)
 {
-    ArithmeticFlagsKept kept;
-    showIt(progress_);
+    runOutsideTheFigures([&] { showIt(progress_); });
 }
 
 }  // namespace quorvex::engine

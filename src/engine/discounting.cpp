@@ -7,7 +7,12 @@
 
 namespace quorvex::engine {
 
-float growthFactor(float rate, float p) { return std::pow(1 + rate, p); }
+float growthFactor(float rate, float p)
+{
+    const float base = 1 + rate;
+    // pow(1, p) is 1 for every p; every run's search starts at the rate 0.
+    return base == 1 ? 1.0f : std::pow(base, p);
+}
 
 float presentValue(const model::Series& flows, float rate, int periods, float outlay)
 {
