@@ -108,16 +108,18 @@ void computeEndingValues(Project& project)
     const int last = static_cast<int>(project.lastLifePeriod);
     const float assetFactor = project.fixedAssetFactor;
     project.residualValue = 0;
-    project.grossAssetValue = project.beginningInvestment * assetFactor + project.nonTaxedGain;
-    project.lifeDepreciationTotal = 0;
+    float grossAssetValue = project.beginningInvestment * assetFactor + project.nonTaxedGain;
+    float lifeDepreciationTotal = 0;
     // An amount entered for the last period of the life is dropped: the divestment
     // takes its place.
     project.newFixedAssets[last] = 0;
     for (int p = 1; p <= last; ++p) {
-        project.grossAssetValue = project.grossAssetValue + project.newFixedAssets[p] * assetFactor;
-        project.lifeDepreciationTotal = project.lifeDepreciationTotal + project.depreciation[p] * assetFactor;
+        grossAssetValue = grossAssetValue + project.newFixedAssets[p] * assetFactor;
+        lifeDepreciationTotal = lifeDepreciationTotal + project.depreciation[p] * assetFactor;
     }
-    project.endingBookValue = project.grossAssetValue - project.lifeDepreciationTotal;
+    project.grossAssetValue = grossAssetValue;
+    project.lifeDepreciationTotal = lifeDepreciationTotal;
+    project.endingBookValue = grossAssetValue - lifeDepreciationTotal;
     // The factor reaches the divested book value once more here and once more below.
     project.newFixedAssets[last] = -project.endingBookValue * assetFactor;
     project.additionalWorkingCapital[last] = -project.workingCapitalLevel[last - 1];
