@@ -9,6 +9,7 @@
 #include "engine/arithmetic_fault.h"
 #include "engine/calculation.h"
 #include "engine/discounting.h"
+#include "engine/simulation_pass.h"
 
 namespace quorvex::engine {
 
@@ -47,6 +48,7 @@ private:
     Step startCalculation();
     Step firstPass();
     Step pass();
+    static Step stepAfter(PassEnd end);
     Step afterPass();
     Step rateFound();
     Step rsEquityStep();
@@ -72,6 +74,7 @@ private:
     void computeShares();
 
     int runSlot() const { return static_cast<int>(project_.runNumber); }
+    float iterationLimit() const;
     int analysisPeriodCount() const;
     bool rsEquityOn() const { return project_.rsEquityAnswer == "Y" || project_.rsEquityAnswer == "y"; }
     // Progress is drawn outside the figures: it can neither hide nor raise a fault.

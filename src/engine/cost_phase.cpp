@@ -11,7 +11,7 @@ namespace quorvex::engine {
 Step Calculation::costPhase()
 {
     // Only the secant search leaves the count above the limit on arriving here.
-    if (project_.iterationCount > project_.iterationLimit) return fail();
+    if (project_.iterationCount > iterationLimit()) return fail();
     computeResidualAndInvestmentValues();
     if (project_.runNumber < 17) return Step::lifeCycleStep;
     if (project_.analysisKind == 1) return Step::lifeCycleStep;
@@ -75,7 +75,7 @@ Step Calculation::lifeCycleStep()
     project.previousSolvedValue = project.revenuePerUnit[1];
     project.presentValueNetRevenues = 0;
     project.iterationCount = project.iterationCount + 1;
-    if (project.iterationCount > project.iterationLimit) return Step::runResult;
+    if (project.iterationCount > iterationLimit()) return Step::runResult;
     applyStepGainRule();
     const int periods = analysisPeriodCount();
     project.presentValueNetRevenues =
@@ -113,7 +113,7 @@ Step Calculation::runResult()
     if (project.equityPass < 5) {
         // The life-cycle mode's own solve reached the limit: it goes on at once from the
         // restored prices, for a bounded number of rounds.
-        if (lifeCycleRounds_ >= project.iterationLimit) return fail();
+        if (lifeCycleRounds_ >= iterationLimit()) return fail();
         ++lifeCycleRounds_;
         return Step::lifeCycleStep;
     }
@@ -149,7 +149,7 @@ Step Calculation::presentValueStep()
     project.depreciableAssets = project.depreciableAssets * scale;
     project.firstDepreciation = project.firstDepreciation * scale;
     project.iterationCount = project.iterationCount + 1;
-    if (project.iterationCount > project.iterationLimit) return Step::presentValueModeEnd;
+    if (project.iterationCount > iterationLimit()) return Step::presentValueModeEnd;
     applyStepGainRule();
     project.previousResidual = project.residualValue;
     const int lifePeriods = model::periodsUpTo(project.projectLife);
