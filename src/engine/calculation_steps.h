@@ -1,7 +1,6 @@
-// The steps of a calculation and the state that runs them. Each step does what its
-// paragraph of the calculation rules says and returns the step that follows, so the
-// chain of passes and decisions is one loop (see Calculation::run) instead of calls
-// nested ever deeper.
+// The steps of a calculation and the state that runs them. Each step does one piece of
+// the calculation and returns the step that follows, so the chain of passes and
+// decisions is one loop (see Calculation::run) instead of calls nested ever deeper.
 #pragma once
 
 #include <optional>
@@ -85,7 +84,7 @@ private:
     Progress& progress_;
     int passes_ = 0;
 
-    // Bounds of the loops that the rules leave open; each ends in the failure.
+    // Bounds of the loops that would otherwise have no end; each ends in the failure.
     int rsEquityPasses_ = 0;   // passes of the R.S. equity iteration
     int restarts_ = 0;         // restarts after an N.L. equity
     int lifeCycleRounds_ = 0;  // rounds of iterationLimit steps in the life-cycle mode's solve
