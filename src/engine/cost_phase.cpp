@@ -32,12 +32,20 @@ void Calculation::computeResidualAndInvestmentValues()
     const float compoundingRate = project.compoundingRate;
     if (project.initialEquity < 10) {
         project.initialEquity = 0;
-        project.residualValue = presentValue(project.afterTaxNetCashFlow, discountPowers_.powers(discountRate, periods),
-                                             periods, project.totalInitialInvestment);
+        // The net present value and the future value of the cash flows: two running
+        // sums, each added in its own order, side by side in one loop.
+        const model::Series& cashFlow = project.afterTaxNetCashFlow;
+        const model::Series& discount = discountPowers_.powers(discountRate, periods);
         const model::Series& compounding = compoundingPowers_.powers(compoundingRate, periods);
-        float futureValue = project.afterTaxNetCashFlow[periods];
-        for (int p = 1; p <= periods - 1; ++p)
-            futureValue = futureValue + project.afterTaxNetCashFlow[p] * compounding[periods - p];
+        float netPresentValue = -project.totalInitialInvestment;
+        float futureValue = cashFlow[periods];
+        for (int p = 1; p <= periods - 1; ++p) {
+            netPresentValue = netPresentValue + checkedQuotient(cashFlow[p], discount[p]);
+            futureValue = futureValue + cashFlow[p] * compounding[periods - p];
+        }
+        if (periods >= 1)
+            netPresentValue = netPresentValue + checkedQuotient(cashFlow[periods], discount[periods]);
+        project.residualValue = netPresentValue;
         futureValue = futureValue - growthFactor(compoundingRate, project.analysisPeriods) *
                                         project.totalInitialInvestment;
         if (futureValue > -500 && futureValue < 0) futureValue = 0;
