@@ -63,6 +63,18 @@ TEST(RateSearch, TheInternalRateOfRunOneZeroesTheNetPresentValue)
     }
 }
 
+TEST(RateSearch, AnEquityBelowTenCountsAsNone)
+{
+    Project small = testing::processingLine();
+    small.initialEquity = 5;
+    const Calculated withSmallEquity = calculate(small);
+    const Calculated withoutEquity = calculate(testing::processingLine());
+    ASSERT_EQ(withSmallEquity.result.outcome, CalculationOutcome::finished);
+    EXPECT_EQ(withSmallEquity.project.initialEquity, 0) << "cleared when the residual is computed";
+    EXPECT_EQ(withSmallEquity.project.runRate, withoutEquity.project.runRate);
+    EXPECT_EQ(withSmallEquity.progress.events, withoutEquity.progress.events) << "no EQUITY line either";
+}
+
 TEST(RateSearch, StopsAtTheIterationLimitWithTheFailure)
 {
     for (const float limit : {1.0f, 3.0f}) {
