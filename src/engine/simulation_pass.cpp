@@ -66,7 +66,8 @@ void computeCosts(Project& project, int lifePeriods)
         project.totalFixedCost[p] = totalFixedCost;
         project.totalCost[p] = totalFixedCost + totalVariableCost;
     }
-    // Apart from the loop above, which then runs without branches (and in vector registers).
+    // The unit variable cost in a loop of its own, so that the loop above has no
+    // branches and runs in vector registers.
     for (int p = 1; p <= lifePeriods; ++p) {
         const float units = project.units[p];
         project.unitVariableCost[p] = units > 1 ? project.totalVariableCost[p] / (units * unitsFactor)
