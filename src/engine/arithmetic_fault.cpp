@@ -9,11 +9,7 @@ namespace quorvex::engine {
 using model::RunTimeError;
 namespace errorNumber = model::errorNumber;
 
-float checkedQuotient(float numerator, float divisor)
-{
-    if (divisor == 0.0f) throw RunTimeError(errorNumber::divisionByZero, "Division by zero");
-    return numerator / divisor;
-}
+void throwDivisionByZero() { throw RunTimeError(errorNumber::divisionByZero, "Division by zero"); }
 
 float checkedLog(float value)
 {

@@ -11,8 +11,14 @@
 
 namespace quorvex::engine {
 
+[[noreturn]] void throwDivisionByZero();
+
 // numerator / divisor; a zero divisor is error 11, whatever the numerator (0 / 0 too).
-float checkedQuotient(float numerator, float divisor);
+inline float checkedQuotient(float numerator, float divisor)
+{
+    if (divisor == 0.0f) throwDivisionByZero();
+    return numerator / divisor;
+}
 
 // The natural logarithm; a value of 0 or less is error 5.
 float checkedLog(float value);
@@ -24,17 +30,18 @@ void clearArithmeticFlags();
 // overflow, invalid operation; underflow and inexact results are no faults.
 void throwOnArithmeticFlags();
 
-// Keeps the exception flags as they are across code that is not part of the figures
-// (drawing the progress marks), so that it can neither hide nor raise a fault.
-class ArithmeticFlagsKept {
-public:
-    ArithmeticFlagsKept() { std::fegetexceptflag(&saved_, FE_ALL_EXCEPT); }
-    ~ArithmeticFlagsKept() { std::fesetexceptflag(&saved_, FE_ALL_EXCEPT); }
-    ArithmeticFlagsKept(const ArithmeticFlagsKept&) = delete;
-    ArithmeticFlagsKept& operator=(const ArithmeticFlagsKept&) = delete;
+// Whether any flag of a fault is raised.
+inline bool arithmeticFlagsRaised() { return std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID) != 0; }
 
-private:
-    std::fexcept_t saved_{};
-};
+// Runs code that is not part of the figures (drawing the progress marks) so that it can
+// neither hide nor raise a fault: a fault raised before it is thrown first, and the
+// flags it raises itself are forgotten.
+template <typename Code>
+void runOutsideTheFigures(Code code)
+{
+    throwOnArithmeticFlags();
+    code();
+    if (arithmeticFlagsRaised()) clearArithmeticFlags();
+}
 
 }  // namespace quorvex::engine

@@ -15,9 +15,9 @@ CalculationResult runCalculation(model::Project& project, Progress& progress)
 CalculationResult Calculation::run()
 {
     Step next = Step::startCalculation;
+    clearArithmeticFlags();
     for (;;) {
-        // Each pass and solver step is checked for faults on its own.
-        clearArithmeticFlags();
+        // Each pass and solver step is checked for faults as soon as it is done.
         next = perform(next);
         throwOnArithmeticFlags();
         switch (next) {
@@ -57,6 +57,15 @@ Step Calculation::perform(Step step)
 }
 
 int Calculation::analysisPeriodCount() const { return model::periodsUpTo(project_.analysisPeriods); }
+
+// The controls' iteration limit. The counters are floats, which stop counting at 2 to
+// the power 24, so a larger limit (or one that is not a number) would never be reached
+// and the search would not end: such a limit counts as the largest one they reach.
+float Calculation::iterationLimit() const
+{
+    constexpr float largestReachable = 16777215.0f;
+    return project_.iterationLimit < largestReachable ? project_.iterationLimit : largestReachable;
+}
 
 Step Calculation::startCalculation()
 {
@@ -107,27 +116,31 @@ Step Calculation::startCalculation()
     return Step::firstPass;
 }
 
+// Where a pass of the calculation leads. The Calc key leaves keyIn "", so a pass never
+// ends in a table refresh here; should one, the chain ends as after the final pass.
+Step Calculation::stepAfter(PassEnd end)
+{
+    switch (end) {
+    case PassEnd::noData: return Step::noData;
+    case PassEnd::calculationStep: return Step::afterPass;
+    case PassEnd::dataInputs:
+    case PassEnd::printMenu: break;
+    }
+    return Step::finished;
+}
+
 Step Calculation::firstPass()
 {
     ++passes_;
     lastTrialNpv_.reset();
-    if (startPassGuarded(project_) == PassEnd::noData) return Step::noData;
-    return Step::afterPass;
+    return stepAfter(startPassGuarded(project_));
 }
 
 Step Calculation::pass()
 {
     ++passes_;
     lastTrialNpv_.reset();
-    // The Calc key leaves keyIn "", so a pass of a calculation never ends in a table
-    // refresh; the final display pass ends the calculation.
-    switch (runPass(project_)) {
-    case PassEnd::calculationStep: return Step::afterPass;
-    case PassEnd::noData:
-    case PassEnd::dataInputs:
-    case PassEnd::printMenu: break;
-    }
-    return Step::finished;
+    return stepAfter(runPass(project_));
 }
 
 Step Calculation::afterPass()
@@ -188,7 +201,7 @@ Step Calculation::rsEquityStep()
     show([](Progress& progress) { progress.solverStepped(StepMark::rsEquity); });
     // The upper bound is the dollar limit itself, the lower one the combined tolerance.
     if (project.residualValue > project.errorLimitDollars || project.residualValue < -project.npvTolerance) {
-        if (rsEquityPasses_ >= project.iterationLimit) return fail();
+        if (rsEquityPasses_ >= iterationLimit()) return fail();
         ++rsEquityPasses_;
         return Step::pass;
     }
@@ -218,7 +231,7 @@ Step Calculation::equityDecision()
         show([&](Progress& progress) { progress.equityFound(EquityLine::nonLeveraged, project.initialEquity); });
         // An equity below 100 starts another pre-pass, which may derive an equity just
         // below it again: the restarts are bounded.
-        if (restarts_ >= project.iterationLimit) return fail();
+        if (restarts_ >= iterationLimit()) return fail();
         ++restarts_;
         return Step::startCalculation;
     }

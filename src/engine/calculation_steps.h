@@ -1,7 +1,6 @@
-// The steps of a calculation and the state that runs them. Each step does what its
-// paragraph of the calculation rules says and returns the step that follows, so the
-// chain of passes and decisions is one loop (see Calculation::run) instead of calls
-// nested ever deeper.
+// The steps of a calculation and the state that runs them. Each step does one piece of
+// the calculation and returns the step that follows, so the chain of passes and
+// decisions is one loop (see Calculation::run) instead of calls nested ever deeper.
 #pragma once
 
 #include <optional>
@@ -9,6 +8,7 @@
 #include "engine/arithmetic_fault.h"
 #include "engine/calculation.h"
 #include "engine/discounting.h"
+#include "engine/simulation_pass.h"
 
 namespace quorvex::engine {
 
@@ -47,6 +47,7 @@ private:
     Step startCalculation();
     Step firstPass();
     Step pass();
+    static Step stepAfter(PassEnd end);
     Step afterPass();
     Step rateFound();
     Step rsEquityStep();
@@ -72,9 +73,10 @@ private:
     void computeShares();
 
     int runSlot() const { return static_cast<int>(project_.runNumber); }
+    float iterationLimit() const;
     int analysisPeriodCount() const;
     bool rsEquityOn() const { return project_.rsEquityAnswer == "Y" || project_.rsEquityAnswer == "y"; }
-    // Progress is drawn with the arithmetic flags kept as they were.
+    // Progress is drawn outside the figures: it can neither hide nor raise a fault.
     template <typename Show>
     void show(Show showIt);
 
@@ -82,7 +84,7 @@ private:
     Progress& progress_;
     int passes_ = 0;
 
-    // Bounds of the loops that the rules leave open; each ends in the failure.
+    // Bounds of the loops that would otherwise have no end; each ends in the failure.
     int rsEquityPasses_ = 0;   // passes of the R.S. equity iteration
     int restarts_ = 0;         // restarts after an N.L. equity
     int lifeCycleRounds_ = 0;  // rounds of iterationLimit steps in the life-cycle mode's solve
@@ -102,8 +104,7 @@ private:
 template <typename Show>
 void Calculation::show(Show showIt)
 {
-    ArithmeticFlagsKept kept;
-    showIt(progress_);
+    runOutsideTheFigures([&] { showIt(progress_); });
 }
 
 }  // namespace quorvex::engine

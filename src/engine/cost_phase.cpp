@@ -11,7 +11,7 @@ namespace quorvex::engine {
 Step Calculation::costPhase()
 {
     // Only the secant search leaves the count above the limit on arriving here.
-    if (project_.iterationCount > project_.iterationLimit) return fail();
+    if (project_.iterationCount > iterationLimit()) return fail();
     computeResidualAndInvestmentValues();
     if (project_.runNumber < 17) return Step::lifeCycleStep;
     if (project_.analysisKind == 1) return Step::lifeCycleStep;
@@ -32,12 +32,20 @@ void Calculation::computeResidualAndInvestmentValues()
     const float compoundingRate = project.compoundingRate;
     if (project.initialEquity < 10) {
         project.initialEquity = 0;
-        project.residualValue = presentValue(project.afterTaxNetCashFlow, discountPowers_.powers(discountRate, periods),
-                                             periods, project.totalInitialInvestment);
+        // The net present value and the future value of the cash flows: two running
+        // sums, each added in its own order, side by side in one loop.
+        const model::Series& cashFlow = project.afterTaxNetCashFlow;
+        const model::Series& discount = discountPowers_.powers(discountRate, periods);
         const model::Series& compounding = compoundingPowers_.powers(compoundingRate, periods);
-        float futureValue = project.afterTaxNetCashFlow[periods];
-        for (int p = 1; p <= periods - 1; ++p)
-            futureValue = futureValue + project.afterTaxNetCashFlow[p] * compounding[periods - p];
+        float netPresentValue = -project.totalInitialInvestment;
+        float futureValue = cashFlow[periods];
+        for (int p = 1; p <= periods - 1; ++p) {
+            netPresentValue = netPresentValue + checkedQuotient(cashFlow[p], discount[p]);
+            futureValue = futureValue + cashFlow[p] * compounding[periods - p];
+        }
+        if (periods >= 1)
+            netPresentValue = netPresentValue + checkedQuotient(cashFlow[periods], discount[periods]);
+        project.residualValue = netPresentValue;
         futureValue = futureValue - growthFactor(compoundingRate, project.analysisPeriods) *
                                         project.totalInitialInvestment;
         if (futureValue > -500 && futureValue < 0) futureValue = 0;
@@ -75,7 +83,7 @@ Step Calculation::lifeCycleStep()
     project.previousSolvedValue = project.revenuePerUnit[1];
     project.presentValueNetRevenues = 0;
     project.iterationCount = project.iterationCount + 1;
-    if (project.iterationCount > project.iterationLimit) return Step::runResult;
+    if (project.iterationCount > iterationLimit()) return Step::runResult;
     applyStepGainRule();
     const int periods = analysisPeriodCount();
     project.presentValueNetRevenues =
@@ -113,7 +121,7 @@ Step Calculation::runResult()
     if (project.equityPass < 5) {
         // The life-cycle mode's own solve reached the limit: it goes on at once from the
         // restored prices, for a bounded number of rounds.
-        if (lifeCycleRounds_ >= project.iterationLimit) return fail();
+        if (lifeCycleRounds_ >= iterationLimit()) return fail();
         ++lifeCycleRounds_;
         return Step::lifeCycleStep;
     }
@@ -149,7 +157,7 @@ Step Calculation::presentValueStep()
     project.depreciableAssets = project.depreciableAssets * scale;
     project.firstDepreciation = project.firstDepreciation * scale;
     project.iterationCount = project.iterationCount + 1;
-    if (project.iterationCount > project.iterationLimit) return Step::presentValueModeEnd;
+    if (project.iterationCount > iterationLimit()) return Step::presentValueModeEnd;
     applyStepGainRule();
     project.previousResidual = project.residualValue;
     const int lifePeriods = model::periodsUpTo(project.projectLife);

@@ -7,14 +7,27 @@
 
 namespace quorvex::engine {
 
-float growthFactor(float rate, float p) { return std::pow(1 + rate, p); }
+float growthFactor(float rate, float p)
+{
+    const float base = 1 + rate;
+    // pow(1, p) is 1 for every p; every run's search starts at the rate 0.
+    return base == 1 ? 1.0f : std::pow(base, p);
+}
+
+namespace {
+
+void fillPowers(model::Series& powers, float rate, int periods)
+{
+    for (int p = 0; p <= periods; ++p) powers[p] = growthFactor(rate, static_cast<float>(p));
+}
+
+}  // namespace
 
 float presentValue(const model::Series& flows, float rate, int periods, float outlay)
 {
-    float sum = -outlay;
-    for (int p = 1; p <= periods; ++p)
-        sum = sum + checkedQuotient(flows[p], growthFactor(rate, static_cast<float>(p)));
-    return sum;
+    model::Series powers;
+    fillPowers(powers, rate, periods);
+    return presentValue(flows, powers, periods, outlay);
 }
 
 float presentValue(const model::Series& flows, const model::Series& divisors, int periods, float outlay)
@@ -28,7 +41,7 @@ const model::Series& PowerTable::powers(float rate, int periods)
 {
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(rate);
     if (bits != rateBits_ || periods != periods_) {
-        for (int p = 0; p <= periods; ++p) powers_[p] = growthFactor(rate, static_cast<float>(p));
+        fillPowers(powers_, rate, periods);
         rateBits_ = bits;
         periods_ = periods;
     }

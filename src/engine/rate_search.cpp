@@ -38,7 +38,7 @@ Step Calculation::secantIteration()
 {
     model::Project& project = project_;
     project.iterationCount = project.iterationCount + 1;
-    if (project.iterationCount > project.iterationLimit) {
+    if (project.iterationCount > iterationLimit()) {
         // The cost phase reports the failure.
         project.runRate[runSlot()] = 0;
         return Step::costPhase;

@@ -33,28 +33,45 @@ void initializePass(Project& project)
     }
 }
 
+// The scalars of a pass are read into locals first: the tables and the scalars live in
+// one project, and locals let the compiler keep them in registers while the tables are
+// written. The arithmetic is the same, operation for operation.
 void computeCosts(Project& project, int lifePeriods)
 {
+    const float priceFactor = project.priceFactor;
+    const float unitsFactor = project.unitsFactor;
+    const float variableCostFactor = project.variableCostFactor;
+    const float fixedCostFactor = project.fixedCostFactor;
+    const float fixedAssetFactor = project.fixedAssetFactor;
+    const float revenueAdValoremRate = project.revenueAdValoremRate;
+    const float inventoryAdValoremRate = project.inventoryAdValoremRate;
+    const float workingCapitalRate = project.workingCapitalRate;
     for (int p = 1; p <= lifePeriods; ++p) {
-        project.operatingRevenues[p] =
-            project.revenuePerUnit[p] * project.units[p] * project.priceFactor * project.unitsFactor;
-        project.directCosts[p] = project.directCostPerUnit[p] * project.units[p] * project.unitsFactor;
-        project.totalFixedCost[p] =
-            (project.adminGenCost[p] + project.fixedAssetAdValorem[p] * project.fixedAssetFactor) *
-            project.fixedCostFactor;
-        project.revenueAdValorem[p] = project.operatingRevenues[p] * project.revenueAdValoremRate;
+        const float units = project.units[p];
+        const float operatingRevenues = project.revenuePerUnit[p] * units * priceFactor * unitsFactor;
+        const float directCosts = project.directCostPerUnit[p] * units * unitsFactor;
+        float totalFixedCost =
+            (project.adminGenCost[p] + project.fixedAssetAdValorem[p] * fixedAssetFactor) * fixedCostFactor;
+        const float revenueAdValorem = operatingRevenues * revenueAdValoremRate;
         // Payroll counts as a variable cost.
-        project.totalVariableCost[p] =
-            (project.directCosts[p] + project.revenueAdValorem[p] + project.payrollCost[p]) *
-            project.variableCostFactor;
-        project.inventoryAdValorem[p] = (project.totalFixedCost[p] + project.totalVariableCost[p]) *
-                                        project.inventoryAdValoremRate * project.workingCapitalRate *
-                                        project.fixedAssetFactor;
-        project.totalFixedCost[p] = project.totalFixedCost[p] + project.inventoryAdValorem[p];
-        project.unitVariableCost[p] = project.units[p] > 1
-                                          ? project.totalVariableCost[p] / (project.units[p] * project.unitsFactor)
-                                          : project.totalVariableCost[p];
-        project.totalCost[p] = project.totalFixedCost[p] + project.totalVariableCost[p];
+        const float totalVariableCost = (directCosts + revenueAdValorem + project.payrollCost[p]) * variableCostFactor;
+        const float inventoryAdValorem =
+            (totalFixedCost + totalVariableCost) * inventoryAdValoremRate * workingCapitalRate * fixedAssetFactor;
+        totalFixedCost = totalFixedCost + inventoryAdValorem;
+        project.operatingRevenues[p] = operatingRevenues;
+        project.directCosts[p] = directCosts;
+        project.revenueAdValorem[p] = revenueAdValorem;
+        project.totalVariableCost[p] = totalVariableCost;
+        project.inventoryAdValorem[p] = inventoryAdValorem;
+        project.totalFixedCost[p] = totalFixedCost;
+        project.totalCost[p] = totalFixedCost + totalVariableCost;
+    }
+    // The unit variable cost in a loop of its own, so that the loop above has no
+    // branches and runs in vector registers.
+    for (int p = 1; p <= lifePeriods; ++p) {
+        const float units = project.units[p];
+        project.unitVariableCost[p] = units > 1 ? project.totalVariableCost[p] / (units * unitsFactor)
+                                                : project.totalVariableCost[p];
     }
 }
 
@@ -69,13 +86,18 @@ void computeWorkingCapitalAndInvestment(Project& project, int lifePeriods)
 {
     const float assetFactor = project.fixedAssetFactor;
     project.initialWorkingCapital = workingCapitalFor(project, 1);
-    project.workingCapitalLevel[1] = workingCapitalFor(project, 2);
-    project.additionalWorkingCapital[1] = project.workingCapitalLevel[1] - project.initialWorkingCapital;
+    float level = workingCapitalFor(project, 2);
+    project.workingCapitalLevel[1] = level;
+    project.additionalWorkingCapital[1] = level - project.initialWorkingCapital;
     project.investment[1] = project.newFixedAssets[1] * assetFactor + project.additionalWorkingCapital[1];
     for (int p = 3; p <= lifePeriods; ++p) {
         const int q = p - 1;
-        project.workingCapitalLevel[q] = workingCapitalFor(project, p);
-        project.additionalWorkingCapital[q] = project.workingCapitalLevel[q] - project.workingCapitalLevel[q - 1];
+        // The level of the period before is carried in a local rather than read back
+        // from the row just written.
+        const float previousLevel = level;
+        level = workingCapitalFor(project, p);
+        project.workingCapitalLevel[q] = level;
+        project.additionalWorkingCapital[q] = level - previousLevel;
         project.investment[q] = project.newFixedAssets[q] * assetFactor + project.additionalWorkingCapital[q];
     }
     // A life below one period (only a damaged file can hold one) still ends in period 1.
@@ -87,16 +109,18 @@ void computeEndingValues(Project& project)
     const int last = static_cast<int>(project.lastLifePeriod);
     const float assetFactor = project.fixedAssetFactor;
     project.residualValue = 0;
-    project.grossAssetValue = project.beginningInvestment * assetFactor + project.nonTaxedGain;
-    project.lifeDepreciationTotal = 0;
+    float grossAssetValue = project.beginningInvestment * assetFactor + project.nonTaxedGain;
+    float lifeDepreciationTotal = 0;
     // An amount entered for the last period of the life is dropped: the divestment
     // takes its place.
     project.newFixedAssets[last] = 0;
     for (int p = 1; p <= last; ++p) {
-        project.grossAssetValue = project.grossAssetValue + project.newFixedAssets[p] * assetFactor;
-        project.lifeDepreciationTotal = project.lifeDepreciationTotal + project.depreciation[p] * assetFactor;
+        grossAssetValue = grossAssetValue + project.newFixedAssets[p] * assetFactor;
+        lifeDepreciationTotal = lifeDepreciationTotal + project.depreciation[p] * assetFactor;
     }
-    project.endingBookValue = project.grossAssetValue - project.lifeDepreciationTotal;
+    project.grossAssetValue = grossAssetValue;
+    project.lifeDepreciationTotal = lifeDepreciationTotal;
+    project.endingBookValue = grossAssetValue - lifeDepreciationTotal;
     // The factor reaches the divested book value once more here and once more below.
     project.newFixedAssets[last] = -project.endingBookValue * assetFactor;
     project.additionalWorkingCapital[last] = -project.workingCapitalLevel[last - 1];
@@ -116,54 +140,66 @@ void computeEndingValues(Project& project)
     }
 }
 
-// Interest on the balance at the beginning of period p; with no equity, money that
-// accumulates after the life earns the discount rate after tax.
-void computeInterest(Project& project, int p)
-{
-    if (project.initialEquity > 10 && project.equityBalance < 0) {
-        project.interestIncomeExpense[p] = project.equityBalance * project.borrowingRate;
-        project.borrowedBalance[p] = -project.equityBalance / 1000;
-        project.reinvestedBalance[p] = 0;
-    } else if (project.initialEquity > 10 && project.equityBalance > 0) {
-        project.interestIncomeExpense[p] = project.equityBalance * project.reinvestmentRate;
-        project.reinvestedBalance[p] = project.equityBalance / 1000;
-        project.borrowedBalance[p] = 0;
-    } else if (static_cast<float>(p) > project.projectLife && project.initialEquity < 10) {
-        project.interestIncomeExpense[p] =
-            checkedQuotient(project.cumulativeCash * project.discountRate, project.afterTaxFactor);
-    }
-}
-
+// The period loop. The balance of a period earns or costs interest in that period on
+// the amount at its beginning; with no equity, money that accumulates after the life
+// earns the discount rate after tax.
 void runPeriods(Project& project)
 {
     const int periods = periodsUpTo(project.analysisPeriods);
     const bool interestComputed = project.keyIn != "N";
     const bool taxesApplied = project.equityPass < 5;
     const float assetFactor = project.fixedAssetFactor;
+    const float initialEquity = project.initialEquity;
+    const float projectLife = project.projectLife;
+    const float borrowingRate = project.borrowingRate;
+    const float reinvestmentRate = project.reinvestmentRate;
+    const float discountRate = project.discountRate;
+    const float afterTaxFactor = project.afterTaxFactor;
+    const float taxRate = project.taxRate;
+    float withinLifeFlag = project.withinLifeFlag;
+    float cumulativeCash = project.cumulativeCash;
+    float equityBalance = project.equityBalance;
     for (int p = 1; p <= periods; ++p) {
-        if (static_cast<float>(p) > project.projectLife) project.withinLifeFlag = 0;
-        const float periodDepreciation = project.depreciation[p] * assetFactor * project.withinLifeFlag;
-        if (interestComputed) computeInterest(project, p);
-        project.netRevenues[p] = project.interestIncomeExpense[p] + project.operatingRevenues[p] + project.otherIncome[p];
-        project.taxableEarnings[p] = project.netRevenues[p] - project.totalVariableCost[p] -
-                                     project.totalFixedCost[p] - periodDepreciation;
-        project.afterTaxEarnings[p] = project.taxableEarnings[p] * project.afterTaxFactor + periodDepreciation;
+        if (static_cast<float>(p) > projectLife) withinLifeFlag = 0;
+        const float periodDepreciation = project.depreciation[p] * assetFactor * withinLifeFlag;
+        if (interestComputed) {
+            if (initialEquity > 10 && equityBalance < 0) {
+                project.interestIncomeExpense[p] = equityBalance * borrowingRate;
+                project.borrowedBalance[p] = -equityBalance / 1000;
+                project.reinvestedBalance[p] = 0;
+            } else if (initialEquity > 10 && equityBalance > 0) {
+                project.interestIncomeExpense[p] = equityBalance * reinvestmentRate;
+                project.reinvestedBalance[p] = equityBalance / 1000;
+                project.borrowedBalance[p] = 0;
+            } else if (static_cast<float>(p) > projectLife && initialEquity < 10) {
+                project.interestIncomeExpense[p] = checkedQuotient(cumulativeCash * discountRate, afterTaxFactor);
+            }
+        }
+        const float netRevenues = project.interestIncomeExpense[p] + project.operatingRevenues[p] + project.otherIncome[p];
+        const float operatingProfit = netRevenues - project.totalVariableCost[p] - project.totalFixedCost[p];
+        const float taxableEarnings = operatingProfit - periodDepreciation;
+        float afterTaxEarnings = taxableEarnings * afterTaxFactor + periodDepreciation;
         if (taxesApplied) {
             // A negative taxable income yields a negative tax.
-            project.taxDebitsApplied[p] = project.taxableEarnings[p] * project.taxRate + project.taxDebits[p];
-            project.afterTaxEarnings[p] = project.taxableEarnings[p] +
-                                          (project.taxCredits[p] - project.taxDebitsApplied[p]) + periodDepreciation;
+            const float taxDebitsApplied = taxableEarnings * taxRate + project.taxDebits[p];
+            project.taxDebitsApplied[p] = taxDebitsApplied;
+            afterTaxEarnings = taxableEarnings + (project.taxCredits[p] - taxDebitsApplied) + periodDepreciation;
         }
         // The credit of period 1 carries the investment tax credit and scales with the assets.
-        if (p == 1)
-            project.afterTaxEarnings[1] =
-                project.afterTaxEarnings[1] - project.taxCredits[1] + project.taxCredits[1] * assetFactor;
-        project.afterTaxNetCashFlow[p] = project.afterTaxEarnings[p] - project.investment[p];
-        project.cumulativeCash = project.cumulativeCash + project.afterTaxNetCashFlow[p];
-        project.cumulativeNetCashFlow[p] = project.cumulativeCash * 0.001f;
-        project.operatingProfit[p] = project.netRevenues[p] - project.totalVariableCost[p] - project.totalFixedCost[p];
-        project.equityBalance = project.initialEquity * assetFactor + project.cumulativeCash;
+        if (p == 1) afterTaxEarnings = afterTaxEarnings - project.taxCredits[1] + project.taxCredits[1] * assetFactor;
+        const float afterTaxNetCashFlow = afterTaxEarnings - project.investment[p];
+        cumulativeCash = cumulativeCash + afterTaxNetCashFlow;
+        project.netRevenues[p] = netRevenues;
+        project.taxableEarnings[p] = taxableEarnings;
+        project.afterTaxEarnings[p] = afterTaxEarnings;
+        project.afterTaxNetCashFlow[p] = afterTaxNetCashFlow;
+        project.cumulativeNetCashFlow[p] = cumulativeCash * 0.001f;
+        project.operatingProfit[p] = operatingProfit;
+        equityBalance = initialEquity * assetFactor + cumulativeCash;
     }
+    project.withinLifeFlag = withinLifeFlag;
+    project.cumulativeCash = cumulativeCash;
+    project.equityBalance = equityBalance;
 }
 
 }  // namespace

@@ -214,11 +214,10 @@ TEST(ArithmeticFaults, FlagsAndCheckedOperationsGiveTheRunTimeErrorNumbers)
     EXPECT_EQ(checkedQuotient(1, 4), 0.25f);
 
     clearArithmeticFlags();
-    {
-        ArithmeticFlagsKept kept;
-        std::feraiseexcept(FE_OVERFLOW);
-    }
+    runOutsideTheFigures([] { std::feraiseexcept(FE_OVERFLOW); });
     EXPECT_EQ(numberOf(throwOnArithmeticFlags), 0) << "a flag raised while drawing is no fault";
+    std::feraiseexcept(FE_DIVBYZERO);
+    EXPECT_EQ(numberOf([] { runOutsideTheFigures([] {}); }), 11) << "a fault before drawing is not hidden";
 }
 
 }  // namespace

@@ -63,6 +63,18 @@ TEST(RateSearch, TheInternalRateOfRunOneZeroesTheNetPresentValue)
     }
 }
 
+TEST(RateSearch, AnEquityBelowTenCountsAsNone)
+{
+    Project small = testing::processingLine();
+    small.initialEquity = 5;
+    const Calculated withSmallEquity = calculate(small);
+    const Calculated withoutEquity = calculate(testing::processingLine());
+    ASSERT_EQ(withSmallEquity.result.outcome, CalculationOutcome::finished);
+    EXPECT_EQ(withSmallEquity.project.initialEquity, 0) << "cleared when the residual is computed";
+    EXPECT_EQ(withSmallEquity.project.runRate, withoutEquity.project.runRate);
+    EXPECT_EQ(withSmallEquity.progress.events, withoutEquity.progress.events) << "no EQUITY line either";
+}
+
 TEST(RateSearch, StopsAtTheIterationLimitWithTheFailure)
 {
     for (const float limit : {1.0f, 3.0f}) {
@@ -143,12 +155,18 @@ TEST(PrePass, RestartsAfterAnEquityJustBelowItselfEndInTheFailure)
     EXPECT_EQ(calculated.project.analysisPeriods, 12) << "the time frame the pre-pass shortened comes back";
 }
 
-TEST(RsEquity, EarnsTheDiscountRateAndClearsTheAnswer)
+// The leveraged line (rates of 9 % and 5 %, no equity) with the R.S. answer given.
+Calculated calculateRsEquity(const char* answer, float discountRate)
 {
     Project project = testing::leveragedLine();
-    project.rsEquityAnswer = "y";
-    project.discountRate = 0.15f;
-    const Calculated calculated = calculate(project);
+    project.rsEquityAnswer = answer;
+    project.discountRate = discountRate;
+    return calculate(project);
+}
+
+TEST(RsEquity, EarnsTheDiscountRateAndClearsTheAnswer)
+{
+    const Calculated calculated = calculateRsEquity("y", 0.15f);
     ASSERT_EQ(calculated.result.outcome, CalculationOutcome::finished);
     EXPECT_GT(calculated.progress.count("~S"), 0);
     EXPECT_EQ(calculated.progress.count("RS="), 1);
@@ -159,9 +177,7 @@ TEST(RsEquity, EarnsTheDiscountRateAndClearsTheAnswer)
 
 TEST(RsEquity, AnEquityAboveTheInitialInvestmentIsLimitedToIt)
 {
-    Project project = testing::leveragedLine();
-    project.rsEquityAnswer = "Y";
-    const Calculated calculated = calculate(project);
+    const Calculated calculated = calculateRsEquity("Y", 0.1f);
     ASSERT_EQ(calculated.result.outcome, CalculationOutcome::finished);
     EXPECT_EQ(calculated.progress.count("LIM="), 1) << calculated.progress.events;
     EXPECT_EQ(calculated.project.initialEquity, calculated.project.totalInitialInvestment);
@@ -171,10 +187,7 @@ TEST(RsEquity, AnEquityAboveTheInitialInvestmentIsLimitedToIt)
 TEST(RsEquity, AnIterationThatNeverSettlesEndsInTheFailure)
 {
     // Reinvesting at the discount rate: no equity earns exactly the discount rate.
-    Project project = testing::leveragedLine();
-    project.rsEquityAnswer = "Y";
-    project.discountRate = 0.05f;
-    const Calculated calculated = calculate(project);
+    const Calculated calculated = calculateRsEquity("Y", 0.05f);
     EXPECT_EQ(calculated.result.outcome, CalculationOutcome::failed);
     EXPECT_EQ(calculated.progress.count("~S"), 16) << "15 further passes, then the failure";
 }
