@@ -1,5 +1,6 @@
 #include "console/ncurses_terminal.h"
 
+#include <algorithm>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -157,8 +158,10 @@ void NcursesTerminal::bell() { beep(); }
 
 void NcursesTerminal::pause(float counts)
 {
-    if (counts < 1) return;
-    const long long nanoseconds = static_cast<long long>(counts) * nanosecondsPerCount;
+    if (!(counts >= 1)) return;
+    // A delay is at most a few seconds, whatever the count (it comes from a typed rate).
+    constexpr float longestCount = 100'000;
+    const long long nanoseconds = static_cast<long long>(std::min(counts, longestCount)) * nanosecondsPerCount;
     timespec remaining{static_cast<time_t>(nanoseconds / 1'000'000'000), static_cast<long>(nanoseconds % 1'000'000'000)};
     while (nanosleep(&remaining, &remaining) != 0) {
         if (pendingSignal != 0) endOnSignal();
