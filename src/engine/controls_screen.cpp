@@ -56,7 +56,7 @@ void drawControls(shell::App& app)
     console.setColor(0, 15);
     console.printText(" '/' FOR Command Bar ", true);
     console.setColor(14, 0);
-    if (project.rsEquityAnswer != "Y" && project.rsEquityAnswer != "y") project.rsEquityAnswer = 'N';
+    if (project.rsEquityAnswer != "Y" && project.rsEquityAnswer != "y") project.rsEquityAnswer = "N";
 
     printItem(console, 7, "1. ERROR LIMIT %    =");
     console.printNumber(project.errorLimitFraction * 100);
