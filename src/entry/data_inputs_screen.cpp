@@ -4,25 +4,14 @@
 
 #include "console/input_line.h"
 #include "entry/entry_steps.h"
+#include "report/page_text.h"
 #include "report/period_strip.h"
-#include "report/print_using.h"
 
 namespace quorvex::entry {
 namespace {
 
-using report::printUsing;
-
-void printAt(console::Console& console, int row, int column, std::string_view text)
-{
-    console.locate(row, column);
-    console.printText(text);
-}
-
-void printUsingAt(console::Console& console, int row, int column, std::string_view picture, float value)
-{
-    console.locate(row, column);
-    printUsing(console, picture, value);
-}
+using report::printAt;
+using report::printPictureAt;
 
 // The name of the chosen analysis mode replaces the typed option.
 void nameAnalysisMode(model::Project& project)
@@ -52,7 +41,7 @@ void printAdValoremRow(console::Console& console, int row, std::string_view item
 {
     printAt(console, row, 55, item);
     console.printText(std::string_view(label).substr(0, 13));
-    printUsingAt(console, row, 74, picture, rate);
+    printPictureAt(console, row, 74, picture, rate);
 }
 
 void drawFixedPart(console::Console& console, model::Project& project)
@@ -63,13 +52,13 @@ void drawFixedPart(console::Console& console, model::Project& project)
     console.setColor(15, 0);
     printAt(console, 3, 12, project.projectTitle);
     console.setColor(14, 0);
-    printUsingAt(console, 4, 2, "2. BEGIN.INVEST: $ ##########,.", project.beginningInvestment);
-    printUsingAt(console, 4, 33, " = #########,.", project.depreciableAssets);
+    printPictureAt(console, 4, 2, "2. BEGIN.INVEST: $ ##########,.", project.beginningInvestment);
+    printPictureAt(console, 4, 33, " = #########,.", project.depreciableAssets);
     console.printText("(depr)");
-    printUsingAt(console, 4, 53, " + #########,.", project.landCost);
+    printPictureAt(console, 4, 53, " + #########,.", project.landCost);
     console.printText("(non-depr)");
-    printUsingAt(console, 5, 5, "INVEST. TAX CREDIT = $ #########,.", project.investmentTaxCredit);
-    printUsingAt(console, 5, 50, " 3. EQUITY = $ ##########,.", project.initialEquity);
+    printPictureAt(console, 5, 5, "INVEST. TAX CREDIT = $ #########,.", project.investmentTaxCredit);
+    printPictureAt(console, 5, 50, " 3. EQUITY = $ ##########,.", project.initialEquity);
     console.setColor(0, 15);
     printAt(console, 6, 1, " DATA ENTRIES  - - - > ");
     console.setColor(15, 1);
@@ -86,16 +75,16 @@ void drawFixedPart(console::Console& console, model::Project& project)
     console.setColor(2, 0);
     printAt(console, 17, 1, "\xC6" + std::string(78, '\xCD') + "\xB5");
     console.setColor(14, 0);
-    printUsingAt(console, 18, 2, "14. TAX RATE  .####", project.taxRate);
-    printUsingAt(console, 18, 24, "18. BORROWING RATE     .####", project.shownBorrowingRate);
+    printPictureAt(console, 18, 2, "14. TAX RATE  .####", project.taxRate);
+    printPictureAt(console, 18, 24, "18. BORROWING RATE     .####", project.shownBorrowingRate);
     printAdValoremRow(console, 18, "22. ", labels[3], ".#### ", project.revenueAdValoremRate);
-    printUsingAt(console, 19, 2, "15. INFLATION .####", project.inflationRate);
-    printUsingAt(console, 19, 24, "19. REINVESTMENT RATE  .####", project.shownReinvestmentRate);
+    printPictureAt(console, 19, 2, "15. INFLATION .####", project.inflationRate);
+    printPictureAt(console, 19, 24, "19. REINVESTMENT RATE  .####", project.shownReinvestmentRate);
     printAdValoremRow(console, 19, "23. ", labels[6], ".####", project.inventoryAdValoremRate);
-    printUsingAt(console, 20, 2, "16. COMPOUND  .####", project.compoundingRate);
-    printUsingAt(console, 20, 24, "20. WORKING CAPITAL    .####", project.workingCapitalRate);
+    printPictureAt(console, 20, 2, "16. COMPOUND  .####", project.compoundingRate);
+    printPictureAt(console, 20, 24, "20. WORKING CAPITAL    .####", project.workingCapitalRate);
     printAdValoremRow(console, 20, "24. ", labels[7], ".####", project.fixedAssetAdValoremRate);
-    printUsingAt(console, 21, 2, "17. DISCOUNT  .####", project.discountRate);
+    printPictureAt(console, 21, 2, "17. DISCOUNT  .####", project.discountRate);
     printAt(console, 21, 24, "21. ANALYTIC MODE: ");
     nameAnalysisMode(project);
     console.setColor(0, 11);

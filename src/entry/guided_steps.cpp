@@ -18,10 +18,24 @@ void printHeading(console::Console& console, int row, int column, int foreground
     console.printText(text, true);
 }
 
-void clearWithFrame(console::Console& console)
+// A cleared screen with the frame and the step's heading.
+void startFramedScreen(console::Console& console, int row, int column, std::string_view heading)
 {
     console.clearScreen();
     console.drawFrame();
+    printHeading(console, row, column, 15, 1, heading);
+}
+
+// The colour of the prompts and the empty line before the first one.
+void beginPrompts(console::Console& console, int foreground)
+{
+    console.setColor(foreground, 0);
+    console.newLine();
+}
+
+void askAll(shell::App& app, std::initializer_list<const NumberPrompt*> prompts)
+{
+    for (const NumberPrompt* prompt : prompts) ask(app, *prompt);
 }
 
 bool isAnalysisOption(const std::string& answer, const char* upper, const char* lower)
@@ -78,8 +92,7 @@ EntryStep runAnalysisModeStep(shell::App& app)
     model::Project& project = app.project;
     console::Console& console = app.console;
     for (;;) {
-        clearWithFrame(console);
-        printHeading(console, 4, 4, 15, 1, " SELECT ANALYSIS MODE ");
+        startFramedScreen(console, 4, 4, " SELECT ANALYSIS MODE ");
         console.setColor(14, 0);
         console.locate(6, 6);
         console.printText("RR for Rate-of-Return analysis");
@@ -107,37 +120,26 @@ EntryStep runAnalysisModeStep(shell::App& app)
 
 EntryStep runInvestmentFactorsStep(shell::App& app)
 {
-    console::Console& console = app.console;
-    clearWithFrame(console);
-    printHeading(console, 4, 4, 15, 1, "      INVESTMENT FACTORS       ");
-    console.setColor(14, 0);
-    console.newLine();
-    for (const NumberPrompt* prompt : {&prompts::workingCapital, &prompts::taxRate, &prompts::inflationRate,
-                                       &prompts::compoundingRate, &prompts::discountRate})
-        ask(app, *prompt);
+    startFramedScreen(app.console, 4, 4, "      INVESTMENT FACTORS       ");
+    beginPrompts(app.console, 14);
+    askAll(app, {&prompts::workingCapital, &prompts::taxRate, &prompts::inflationRate, &prompts::compoundingRate,
+                 &prompts::discountRate});
     return EntryStep::equity;
 }
 
 EntryStep runEquityStep(shell::App& app)
 {
-    console::Console& console = app.console;
-    clearWithFrame(console);
-    printHeading(console, 2, 4, 15, 1, " E Q U I T Y   I N V E S T M E N T   F A C T O R S ");
-    printHeading(console, 3, 15, 15, 1, "(ENTER ZEROS FOR IRR ANALYSIS)");
-    console.setColor(15, 0);
-    console.newLine();
-    for (const NumberPrompt* prompt : {&prompts::initialEquity, &prompts::borrowingRate, &prompts::reinvestmentRate})
-        ask(app, *prompt);
+    startFramedScreen(app.console, 2, 4, " E Q U I T Y   I N V E S T M E N T   F A C T O R S ");
+    printHeading(app.console, 3, 15, 15, 1, "(ENTER ZEROS FOR IRR ANALYSIS)");
+    beginPrompts(app.console, 15);
+    askAll(app, {&prompts::initialEquity, &prompts::borrowingRate, &prompts::reinvestmentRate});
     return EntryStep::assets;
 }
 
 EntryStep runAssetsStep(shell::App& app)
 {
-    console::Console& console = app.console;
-    clearWithFrame(console);
-    printHeading(console, 3, 4, 15, 1, "       ASSETS & RELATED FACTORS      ");
-    console.setColor(14, 0);
-    console.newLine();
+    startFramedScreen(app.console, 3, 4, "       ASSETS & RELATED FACTORS      ");
+    beginPrompts(app.console, 14);
     askAssets(app);
     return EntryStep::newFixedAssets;
 }
@@ -147,10 +149,8 @@ EntryStep runOperatingCashFlowsStep(shell::App& app)
     console::Console& console = app.console;
     console.clearScreen();
     printHeading(console, 4, 4, 15, 1, "      OPERATING CASH FLOWS     ");
-    console.setColor(14, 0);
-    console.newLine();
-    ask(app, prompts::revenueAdValorem);
-    ask(app, prompts::inventoryAdValorem);
+    beginPrompts(console, 14);
+    askAll(app, {&prompts::revenueAdValorem, &prompts::inventoryAdValorem});
     askFixedAssetAdValorem(app);
     return EntryStep::cashFlowQuestion;
 }
@@ -191,11 +191,8 @@ EntryStep runFirstDollarsStep(shell::App& app)
     // as 3 is stored just below 0.03 and shows 2.
     console.printNumber(static_cast<float>(std::floor(static_cast<double>(app.project.inflationRate) * 100.0)));
     console.printText("%/PERIOD ", true);
-    console.setColor(14, 0);
-    console.newLine();
-    for (const NumberPrompt* prompt :
-         {&prompts::firstRevenue, &prompts::firstDirectCost, &prompts::firstPayroll, &prompts::firstAdmin})
-        ask(app, *prompt);
+    beginPrompts(console, 14);
+    askAll(app, {&prompts::firstRevenue, &prompts::firstDirectCost, &prompts::firstPayroll, &prompts::firstAdmin});
     return EntryStep::derivedValues;
 }
 
