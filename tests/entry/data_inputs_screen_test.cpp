@@ -165,6 +165,18 @@ TEST(DataInputsScreen, LineNumberAnswers)
     }
 }
 
+TEST(DataInputsScreen, TheItemIsTheNumberTheAnswerBeginsWith)
+{
+    const struct {
+        const char* answer;
+        float number;
+    } answers[] = {
+        {"14", 14}, {" 2.6", 2.6f}, {"7abc", 7}, {"+5", 5}, {"-1", -1}, {".5", 0.5f}, {"1e1", 10},
+        {"1e", 1},  {"word", 0},    {"-", 0},    {"", 0},   {"1e99", 1e30f},  // kept within a float
+    };
+    for (const auto& answer : answers) EXPECT_EQ(leadingNumber(answer.answer), answer.number) << answer.answer;
+}
+
 TEST(DataInputsScreen, EnterTogglesBetweenTheStripAndThePromptAndSlashLeaves)
 {
     SampleOnScreen toggled;
