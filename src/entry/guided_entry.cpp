@@ -1,8 +1,11 @@
 #include "entry/guided_entry.h"
 
+#include "entry/entry_steps.h"
+
 namespace quorvex::entry {
 
-// Still to be built: control goes on as if the screen had been left at once.
-shell::Route runGuidedEntry(shell::App&) { return shell::Route::commandBar; }
+shell::Route runGuidedEntry(shell::App& app) { return runEntrySteps(app, EntryStep::title); }
+
+shell::Route selectAnalysisMode(shell::App& app) { return runEntrySteps(app, EntryStep::analysisMode); }
 
 }  // namespace quorvex::entry

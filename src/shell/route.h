@@ -26,6 +26,9 @@ enum class Route {
     labels,               // "Labels": the line labels screen
     controls,             // "Etc": the controls menu
     curves,               // the learning and market-entry curves
+    lineNumberPrompt,     // the data inputs screen's item choice; the period strip's return point
+    itemEntry,            // the entry step of the data inputs item chosen (editItem)
+    analysisMode,         // the analysis-mode selection in editing mode, then the data inputs screen
 };
 
 }  // namespace quorvex::shell

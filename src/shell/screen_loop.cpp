@@ -5,6 +5,7 @@
 #include "entry/curves_screen.h"
 #include "entry/data_inputs_screen.h"
 #include "entry/guided_entry.h"
+#include "entry/item_entry.h"
 #include "entry/labels_screen.h"
 #include "files/file_screens.h"
 #include "model/run_time_error.h"
@@ -39,6 +40,9 @@ Route runRoute(Route route, App& app)
     case Route::labels: return entry::showLabels(app);
     case Route::controls: return engine::showControls(app);
     case Route::curves: return entry::offerCurves(app);
+    case Route::lineNumberPrompt: return entry::askLineNumber(app);
+    case Route::itemEntry: return entry::enterChosenItem(app);
+    case Route::analysisMode: return entry::selectAnalysisMode(app);
     }
     return Route::end;
 }

@@ -80,7 +80,7 @@ TEST_F(FileScreens, AnotherPatternIsListedFromTheTopAndThenTheDefaultAgain)
 TEST_F(FileScreens, ChoosingAFileLoadsItAndShowsTheNotice)
 {
     files.put("MILL.DTA", written(sampleProject()));
-    scripted.type("n").type("mill.dta\r");
+    scripted.type("n").type("mill.dta\r").type("/");  // "/" leaves the data inputs screen
     EXPECT_FALSE(scripted.run(Route::listProjectFiles));
     const model::Project& project = scripted.app.project;
     EXPECT_EQ(project.projectTitle, "MILL, NORTH SITE") << scripted.text();

@@ -42,15 +42,16 @@ std::vector<fs::path> sampleFiles()
     return samples;
 }
 
-// Start-up's defaults, then the load of the sample, "Calc" at the command bar, and the
-// disk report of the form at the PRINT TO menu that ends the calculation.
+// Start-up's defaults, then the load of the sample, "/" on the data inputs screen,
+// "Calc" at the command bar, and the disk report of the form at the PRINT TO menu that
+// ends the calculation.
 std::string writtenReport(const fs::path& sample, const char* formKey, const fs::path& output)
 {
     ScriptedApp scripted;
     model::applyDefaults(scripted.app.project);
     scripted.app.project.dataState = 0;
     scripted.app.project.fileName = sample.string();
-    scripted.type("C").type("D").type(formKey).type((output.parent_path() / output.stem()).string());
+    scripted.type("/C").type("D").type(formKey).type((output.parent_path() / output.stem()).string());
     scripted.press(console::keys::enter).type("y");
     EXPECT_FALSE(scripted.run(shell::Route::loadProject));
     EXPECT_EQ(scripted.cells(10, 6, 26), " F I N I S H E D  *  *  * ") << sample << "\n" << scripted.text();

@@ -262,11 +262,11 @@ TEST(OutputScreen, EscGoesToTheDataInputsScreen)
 {
     OutputScreen screen(12, 6);
     screen.app.project.keyIn = "S";
-    screen.press(keys::escape);
+    screen.press(keys::escape).type("/");
     screen.open();
     EXPECT_EQ(screen.app.project.keyIn, "") << "cleared, then the command bar behind the data inputs";
     EXPECT_EQ(screen.cells(23, 3, 7), "New.dta");
-    EXPECT_TRUE(screen.app.returnPoints.empty());
+    EXPECT_EQ(screen.app.returnPoints, std::vector{shell::Route::lineNumberPrompt}) << "only the strip's own";
 }
 
 TEST(OutputScreen, NoProjectIsRefused)
@@ -294,7 +294,7 @@ TEST(OutputScreen, AfterACalculationAndBackToThePrintMenu)
     model::applyDefaults(scripted.app.project);
     scripted.app.project.dataState = 0;
     scripted.app.project.fileName = std::string(QUORVEX_SOURCE_DIR) + "/samples/PRINTSHP.DTA";
-    scripted.type("CS");
+    scripted.type("/CS");  // "/" leaves the data inputs screen for the command bar
     EXPECT_FALSE(scripted.run(shell::Route::loadProject));
     EXPECT_EQ(scripted.row(1).substr(0, 20), "PRINT SHOP EXPANSION") << scripted.text();
     EXPECT_EQ(scripted.cells(3, 1, 20), "UNITS  .  .  .     #");
