@@ -69,8 +69,8 @@ Route runCalculationScreen(shell::App& app)
         console.beep();
         return Route::printMenu;
     case CalculationOutcome::failed: showFailure(console); return Route::commandBar;
-    // entryMode is 5: the analysis-mode selection takes over from the command bar.
-    case CalculationOutcome::needsMode: return Route::commandBar;
+    // entryMode is 5: the analysis-mode selection, then the data inputs screen.
+    case CalculationOutcome::needsMode: return Route::analysisMode;
     case CalculationOutcome::noData:
         console.clearScreen();
         refuse(console, 2, 3, 4, " NO DATA TO COMPUTE * * ");

@@ -171,6 +171,8 @@ TEST(TerminalJourney, LoadsASampleCalculatesShowsTheResultsAndWritesAReport)
     terminal.send("n");
     ASSERT_TRUE(terminal.waitFor("SELECTION?")) << terminal.pane();
     terminal.send("apartmnt.dta Enter");  // typed in another case than the file's name
+    ASSERT_TRUE(terminal.waitFor("D A T A   I N P U T S")) << terminal.pane();
+    terminal.send("/");
     ASSERT_TRUE(terminal.waitFor("Calc   Prn")) << terminal.pane();
 
     terminal.send("c");

@@ -137,7 +137,7 @@ TEST(CalculationScreen, RefusalsWithoutAProjectOrAMode)
     ScriptedApp modeless;
     modeless.app.project = testing::processingLine();
     modeless.app.project.modeRateOfReturn = 0;
-    EXPECT_EQ(runCalculationScreen(modeless.app), Route::commandBar);
+    EXPECT_EQ(runCalculationScreen(modeless.app), Route::analysisMode);
     EXPECT_EQ(modeless.app.project.entryMode, 5);
 }
 

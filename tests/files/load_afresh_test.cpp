@@ -63,7 +63,7 @@ TEST_F(LoadAfresh, AProjectLoadedAfterALongerOneReportsAsInAFreshProgram)
     model::applyDefaults(fresh.app.project);
     fresh.app.project.dataState = 0;
     fresh.app.project.fileName = (samples / "FLEET.DTA").string();
-    fresh.type("C");
+    fresh.type("/C");  // from the data inputs screen to the command bar, then Calc
     typeReportAndSave(fresh, "FRESH");
     EXPECT_FALSE(fresh.run(shell::Route::loadProject)) << fresh.text();
 
@@ -71,8 +71,8 @@ TEST_F(LoadAfresh, AProjectLoadedAfterALongerOneReportsAsInAFreshProgram)
     model::applyDefaults(after.app.project);
     after.app.project.dataState = 0;
     after.app.project.fileName = (samples / "APARTMNT.DTA").string();
-    after.type("C/");  // calculated, then back to the command bar
-    after.type("On").type("FLEET.DTA").press(console::keys::enter).type("C");
+    after.type("/C/");  // calculated, then back to the command bar
+    after.type("On").type("FLEET.DTA").press(console::keys::enter).type("/C");
     typeReportAndSave(after, "AFTER");
     EXPECT_FALSE(after.run(shell::Route::loadProject)) << after.text();
 

@@ -119,13 +119,15 @@ TEST(CommandBar, CalcPreparesTheRunsInEitherCase)
     for (const char* key : {"C", "c"}) {
         ScriptedApp scripted;
         model::Project& project = scripted.app.project;
+        // With no project the calculation refuses at once and leaves what C prepared.
+        project.dataState = 1;
         project.runRate[1] = 0.3f;
         project.runNumber = 7;
-        project.entryMode = 5;
         scripted.type(key);
         EXPECT_FALSE(scripted.run(Route::commandBar));
         EXPECT_EQ(project.runRate[1], 0);
-        EXPECT_EQ(project.entryMode, 0);
+        EXPECT_EQ(project.runNumber, 0);
+        EXPECT_NE(scripted.text().find("NO DATA TO COMPUTE"), std::string::npos) << scripted.text();
     }
 }
 
