@@ -7,12 +7,13 @@ namespace quorvex::entry {
 namespace {
 
 // Items 4, 5, 7, 8 and 9: a first-period value or a period list. editItem becomes the
-// number of the list that the chain header picks (1, 2, 4, 5 or 6).
+// number of the list that the chain header picks (1, 2, 4, 5 or 6). It is taken from
+// the rounded item: a typed 4.5 is item 4, and 1.5 would round to the revenue list.
 EntryStep askFirstOrSpecific(shell::App& app, int item)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
-    project.editItem = project.editItem - 3;
+    project.editItem = static_cast<float>(item - 3);
     console.locate(6, 4);
     console.printText("(F)IRST OR (S)PECIFIC PERIODS?");
     std::string periodsChoiceKey;

@@ -155,6 +155,9 @@ TEST(ItemEntry, PromptsStandWhereTheItemTableSays)
         {"8\rf", 9, 1, "PAYROLL COSTS/PERIOD($) .? "},
         {"9\rF", 9, 1, "ADMIN & GEN COSTS/PERIOD($) .? "},
         {"4\rS", 8, 1, "UNITS: PERIOD #,Units? "},
+        // Halves round to even, and the list is that of the rounded item.
+        {"4.5\rS", 8, 1, "UNITS: PERIOD #,Units? "},
+        {"7.5\rS", 6, 1, "PAYROLL COSTS: PERIOD #, $AMT? "},
         {"5\rS", 6, 1, "$'S/UNIT: PERIOD #,$AMT? "},
         {"6\r", 6, 1, "OTHER INCOME:PERIOD #,$AMT? "},
         {"10\r", 6, 6, "  PERIOD, AMT($): ? "},
