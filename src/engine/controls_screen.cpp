@@ -126,7 +126,7 @@ void keepPeriodsInRange(model::Project& project)
 
 }  // namespace
 
-shell::Route showControls(shell::App& app)
+shell::Route controlsMenu(shell::App& app)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;

@@ -8,6 +8,6 @@
 namespace quorvex::engine {
 
 // The menu until "/" or Esc; then the wipe and the command bar's restoring entry.
-shell::Route showControls(shell::App& app);
+shell::Route controlsMenu(shell::App& app);
 
 }  // namespace quorvex::engine

@@ -38,7 +38,7 @@ Route runRoute(Route route, App& app)
     case Route::handleError: return handleError(app);
     case Route::guidedEntry: return entry::runGuidedEntry(app);
     case Route::labels: return entry::showLabels(app);
-    case Route::controls: return engine::showControls(app);
+    case Route::controls: return engine::controlsMenu(app);
     case Route::curves: return entry::offerCurves(app);
     case Route::lineNumberPrompt: return entry::askLineNumber(app);
     case Route::itemEntry: return entry::enterChosenItem(app);
