@@ -1,7 +1,7 @@
 #include "report/report_values.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "console/number_text.h"
 #include "report/period_range.h"
@@ -68,7 +68,16 @@ std::string thousandsOrMillionsText(float thousands)
 
 std::string printedNumber(float value) { return numberText(value) + " "; }
 
-double readBack(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+// Parsed with from_chars, which reads "." as the point whatever the user's locale says
+// (the terminal takes the locale from the environment).
+double readBack(const std::string& text)
+{
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos) return 0;
+    double value = 0;
+    std::from_chars(text.data() + start, text.data() + text.size(), value);
+    return value;
+}
 
 std::string unitLetter(const std::string& text) { return text.empty() ? "" : text.substr(text.size() - 1); }
 

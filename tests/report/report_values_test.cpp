@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 
 #include "report/picture_format.h"
 #include "report_fixture.h"
@@ -30,6 +32,28 @@ TEST(ReportValues, ReadBackAndUnitLetterOfTheTexts)
     EXPECT_EQ(readBack(""), 0.0);
     EXPECT_EQ(unitLetter(" 2500M"), "M");
     EXPECT_EQ(unitLetter(""), "");
+}
+
+// The terminal takes the locale from the environment; a decimal comma there must not
+// cut the texts short. Skipped where the host has no such locale.
+TEST(ReportValues, ReadBackIsTheSameUnderALocaleWithADecimalComma)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    bool commaLocale = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE", "fr_FR"})
+        if (std::setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point == std::string(",")) {
+            commaLocale = true;
+            break;
+        }
+    if (!commaLocale) {
+        std::setlocale(LC_NUMERIC, before.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma on this host";
+    }
+    const double presentValue = readBack(" 45678.9");
+    const double futureValue = readBack("-1.5E+07K");
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(presentValue, 45678.9);
+    EXPECT_EQ(futureValue, -1.5e7);
 }
 
 TEST(ReportValues, PreparationMakesTheTextsRoundingDown)
