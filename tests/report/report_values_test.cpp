@@ -8,6 +8,7 @@
 
 #include "report/picture_format.h"
 #include "report_fixture.h"
+#include "support/comma_locale.h"
 
 namespace quorvex::report {
 namespace {
@@ -35,20 +36,11 @@ TEST(ReportValues, ReadBackAndUnitLetterOfTheTexts)
 }
 
 // The terminal takes the locale from the environment; a decimal comma there must not
-// cut the texts short. Skipped where the host has no such locale.
+// cut the texts short.
 TEST(ReportValues, ReadBackIsTheSameUnderALocaleWithADecimalComma)
 {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    bool commaLocale = false;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE", "fr_FR"})
-        if (std::setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point == std::string(",")) {
-            commaLocale = true;
-            break;
-        }
-    if (!commaLocale) {
-        std::setlocale(LC_NUMERIC, before.c_str());
-        GTEST_SKIP() << "no locale with a decimal comma on this host";
-    }
+    if (!quorvex::testing::useCommaLocale()) GTEST_SKIP() << "this host can make no locale with a decimal comma";
     const double presentValue = readBack(" 45678.9");
     const double futureValue = readBack("-1.5E+07K");
     std::setlocale(LC_NUMERIC, before.c_str());
