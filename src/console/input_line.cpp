@@ -1,7 +1,7 @@
 #include "console/input_line.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace quorvex::console {
 namespace {
@@ -40,7 +40,11 @@ std::optional<double> parseNumber(std::string_view text)
         i = j;
     }
     if (i != text.size()) return std::nullopt;
-    return std::strtod(normalised.c_str(), nullptr);
+    // from_chars reads "." as the point whatever the locale says; it takes no "+".
+    const char* first = normalised.data() + (normalised.front() == '+' ? 1 : 0);
+    double value = 0;
+    if (std::from_chars(first, normalised.data() + normalised.size(), value).ec != std::errc{}) return std::nullopt;
+    return value;
 }
 
 std::optional<std::vector<InputValue>> parseInputLine(std::string_view line, std::span<const InputKind> kinds)

@@ -19,7 +19,8 @@ using InputValue = std::variant<float, std::string>;
 std::optional<std::vector<InputValue>> parseInputLine(std::string_view line, std::span<const InputKind> kinds);
 
 // A number in fixed or scientific notation ("E" or "D" before the exponent), as the
-// number text form writes it or in ordinary notation; nothing when it is not one.
+// number text form writes it or in ordinary notation; nothing when it is not one or
+// lies beyond the range of a double.
 std::optional<double> parseNumber(std::string_view text);
 
 }  // namespace quorvex::console

@@ -60,7 +60,8 @@ std::string translateFunctionKey(wint_t key)
 
 NcursesTerminal::NcursesTerminal()
 {
-    std::setlocale(LC_ALL, "");
+    // The character set only: numbers are read and written with a point in every locale.
+    std::setlocale(LC_CTYPE, "");
     initscr();
     cbreak();
     noecho();

@@ -144,7 +144,6 @@ void readProjectFile(std::istream& input, model::Project& project)
     project.analysisPeriods = fields.readNumber();
     project.projectLife = fields.readNumber();
     checkPeriods(project.analysisPeriods, "time frame");
-    checkPeriods(project.projectLife, "project life");
 
     for (const auto& line : scalarLines) {
         for (const ScalarField& member : line) {
@@ -165,7 +164,9 @@ void readProjectFile(std::istream& input, model::Project& project)
         fields.readNumber();
     }
 
+    // A life longer than the time frame, however long, is reduced to it first.
     if (project.analysisPeriods < project.projectLife) project.projectLife = project.analysisPeriods;
+    checkPeriods(project.projectLife, "project life");
     const std::size_t linesPerGroup = current ? std::size(groupLines) : olderGroupLines;
     forEachPeriod(project.projectLife, [&](int p) {
         for (std::size_t g = 0; g < linesPerGroup; ++g)

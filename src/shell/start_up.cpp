@@ -21,7 +21,9 @@ Route restart(App& app)
     project.dataState = 1;
     project.fileSpec = "";
     model::applyDefaults(project);
-    return project.keyIn.empty() ? Route::dataInputs : Route::commandBar;
+    // With keyIn "" the defaults lead to the data inputs screen, which with no project
+    // opens the command bar.
+    return Route::dataInputs;
 }
 
 }  // namespace quorvex::shell

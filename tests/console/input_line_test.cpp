@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
+#include "console/number_text.h"
+
 namespace quorvex::console {
 namespace {
 
@@ -30,6 +35,8 @@ TEST(ParseInputLine, SplitsTypedLinesIntoTheExpectedItems)
         {"1 2", {number}, std::nullopt},
         {"1e", {number}, std::nullopt},
         {"1e99", {number}, std::nullopt},  // beyond single precision
+        {"1e999", {number}, std::nullopt},
+        {"+2", {number}, Values{2.0f}},
         {"", {number, number}, std::nullopt},
         {",", {number, number}, Values{0.0f, 0.0f}},
         {"3, 4", {number, number}, Values{3.0f, 4.0f}},
@@ -54,6 +61,17 @@ TEST(ParseInputLine, TakesLinesOfAnyLength)
 {
     const std::string longText(300, 'x');
     EXPECT_EQ(parseInputLine(longText, Kinds{text}), Values{longText});
+}
+
+// The terminal takes the user's locale from the environment; a locale whose decimal
+// point is a comma must change neither what a typed number reads as nor how one is written.
+TEST(ParseInputLine, NumbersReadAndWriteWithAPointWhateverTheLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no locale with a decimal comma";
+    EXPECT_EQ(parseInputLine("1.5, 2.5E+03", Kinds{number, number}), (Values{1.5f, 2500.0f}));
+    EXPECT_EQ(numberText(1.5f), " 1.5");
+    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 }  // namespace

@@ -142,6 +142,13 @@ TEST(ProjectFile, LifeLongerThanTheTimeFrameIsReducedAndOnlyThoseGroupsAreRead)
     EXPECT_EQ(loaded.projectLife, 5);
     EXPECT_EQ(loaded.units[5], project.units[5]);
     EXPECT_EQ(loaded.units[6], 0);
+
+    // However long the life, the time frame bounds it before any group is read.
+    auto longLife = lines;
+    longLife[1] = "T, 5, 1E+09";
+    std::string huge;
+    for (std::size_t i = 0; i < 18 + 5 * 5; ++i) huge += longLife[i] + "\r\n";
+    EXPECT_EQ(readFrom(huge).projectLife, 5);
 }
 
 TEST(ProjectFile, FieldRules)
@@ -199,7 +206,6 @@ TEST(ProjectFile, RefusesWhatNoProjectFileHolds)
         {"time frame below 3", replaceLine(1, "T, 2, 2"), fileError::subscriptOutOfRange},
         {"time frame above 200", replaceLine(1, "T, 201, 12"), fileError::subscriptOutOfRange},
         {"life of 0", replaceLine(1, "T, 12, 0"), fileError::subscriptOutOfRange},
-        {"life above 200", replaceLine(1, "T, 12, 1E+09"), fileError::subscriptOutOfRange},
         {"negative time frame", replaceLine(1, "T,-50, 12"), fileError::subscriptOutOfRange},
         {"letters for a number", replaceLine(3, " .1, x, 0, 0, 0"), fileError::typeMismatch},
         {"digits then letters", replaceLine(20, " 12abc, 0, 0"), fileError::typeMismatch},
