@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/number_text.h"
+#include "support/comma_locale.h"
 
 namespace quorvex::console {
 namespace {
@@ -68,10 +69,12 @@ TEST(ParseInputLine, TakesLinesOfAnyLength)
 TEST(ParseInputLine, NumbersReadAndWriteWithAPointWhateverTheLocale)
 {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no locale with a decimal comma";
-    EXPECT_EQ(parseInputLine("1.5, 2.5E+03", Kinds{number, number}), (Values{1.5f, 2500.0f}));
-    EXPECT_EQ(numberText(1.5f), " 1.5");
+    if (!quorvex::testing::useCommaLocale()) GTEST_SKIP() << "this host can make no locale with a decimal comma";
+    const auto values = parseInputLine("1.5, 2.5E+03", Kinds{number, number});
+    const std::string text = numberText(1.5f);
     std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(values, (Values{1.5f, 2500.0f}));
+    EXPECT_EQ(text, " 1.5");
 }
 
 }  // namespace
