@@ -1,5 +1,7 @@
 #include "console/console.h"
 
+#include <algorithm>
+
 #include "console/cp437.h"
 #include "console/number_text.h"
 
@@ -92,6 +94,8 @@ void Console::printSpaces(int count)
 
 void Console::printTab(int column)
 {
+    // A column beyond the line stands for its last one, as it can be reached.
+    column = std::clamp(column, 1, screenColumns);
     if (wrapPending_ || screen_.cursorColumn > column) lineFeed();
     while (screen_.cursorColumn < column) putCharacter(' ');
 }

@@ -67,6 +67,10 @@ TEST_F(ConsoleTest, NumbersTabsAndSpaces)
     console.printTab(3);
     EXPECT_EQ(console.screen().cursorRow, 2);
     EXPECT_EQ(console.screen().cursorColumn, 3);
+    // A column beyond the line ends at its last column instead of never arriving.
+    console.printTab(200);
+    EXPECT_EQ(console.screen().cursorRow, 2);
+    EXPECT_EQ(console.screen().cursorColumn, 80);
 }
 
 TEST_F(ConsoleTest, InputLineEchoesInTheCurrentColoursAndAsksAgainUntilTheLineFits)
