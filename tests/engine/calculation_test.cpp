@@ -83,25 +83,13 @@ TEST(SensitivityRuns, TheSharesDivideTheNetRevenues)
 
 TEST(InvestmentValues, AFutureValueJustBelowZeroCountsAsZero)
 {
-    // Three periods without taxes, costs or compounding: the future value of run 1 is
-    // the sum of the cash flows less the investment, which is the other income of
-    // period 1 (the investment comes back whole in period 3).
+    // Without compounding the future value of run 1 is the sum of the cash flows less
+    // the investment: the other income of period 1.
     const struct {
         float otherIncome, futureValue, futureValueK;
     } cases[] = {{-499, 0, 0}, {-500, -500, -1}};
     for (const auto& c : cases) {
-        Project project;
-        model::applyDefaults(project);
-        project.dataState = 0;
-        project.modeRateOfReturn = 1;
-        project.analysisPeriods = project.projectLife = 3;
-        project.beginningInvestment = project.depreciableAssets = 10000;
-        project.discountRate = 0.1f;
-        project.firstUnits = 1;
-        project.firstRevenuePerUnit = project.basePricePerUnit = 100;
-        project.firstDirectCostPerUnit = 100;
-        testing::extend(project);
-        project.otherIncome[1] = c.otherIncome;
+        Project project = testing::bareVenture(c.otherIncome);
         RecordingProgress progress;
         ASSERT_EQ(calculate(project, progress).outcome, CalculationOutcome::finished) << progress.events;
         EXPECT_EQ(project.firstRunFutureValueInvest, c.futureValue) << c.otherIncome;
