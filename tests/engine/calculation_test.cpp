@@ -81,6 +81,22 @@ TEST(SensitivityRuns, TheSharesDivideTheNetRevenues)
     EXPECT_EQ(project.futureValueInvestK, std::floor(project.firstRunFutureValueInvest / 1000));
 }
 
+TEST(InvestmentValues, AFutureValueJustBelowZeroCountsAsZero)
+{
+    // Without compounding the future value of run 1 is the sum of the cash flows less
+    // the investment: the other income of period 1.
+    const struct {
+        float otherIncome, futureValue, futureValueK;
+    } cases[] = {{-499, 0, 0}, {-500, -500, -1}};
+    for (const auto& c : cases) {
+        Project project = testing::bareVenture(c.otherIncome);
+        RecordingProgress progress;
+        ASSERT_EQ(calculate(project, progress).outcome, CalculationOutcome::finished) << progress.events;
+        EXPECT_EQ(project.firstRunFutureValueInvest, c.futureValue) << c.otherIncome;
+        EXPECT_EQ(project.futureValueInvestK, c.futureValueK) << c.otherIncome;
+    }
+}
+
 TEST(LifeCycle, TheLifeCyclePriceOfRunOneMakesTheResidualZero)
 {
     const Project entered = testing::processingLine();

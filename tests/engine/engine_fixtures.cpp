@@ -153,6 +153,23 @@ model::Project utilityProject(float modeRateOfReturn, float modeLifeCycle, float
     return project;
 }
 
+model::Project bareVenture(float otherIncomeOfPeriodOne)
+{
+    model::Project project;
+    model::applyDefaults(project);
+    project.dataState = 0;
+    project.modeRateOfReturn = 1;
+    project.analysisPeriods = project.projectLife = 3;
+    project.beginningInvestment = project.depreciableAssets = 10000;
+    project.discountRate = 0.1f;
+    project.firstUnits = 1;
+    project.firstRevenuePerUnit = project.basePricePerUnit = 100;
+    project.firstDirectCostPerUnit = 100;
+    extend(project);
+    project.otherIncome[1] = otherIncomeOfPeriodOne;
+    return project;
+}
+
 void RecordingProgress::calculationStarted() { events += "B "; }
 
 void RecordingProgress::equityFound(engine::EquityLine line, float equity)

@@ -24,6 +24,10 @@ model::Project presentValueLine();
 model::Project warehouse();
 // A 200-period utility project (for the benchmarks and the long-horizon checks).
 model::Project utilityProject(float modeRateOfReturn, float modeLifeCycle, float modePresentValue);
+// Three periods without taxes, inflation, compounding or working capital, whose price
+// equals its direct cost: the cash flows are the other income of period 1 and the
+// investment of 10,000, which comes back whole in period 3.
+model::Project bareVenture(float otherIncomeOfPeriodOne);
 
 // Sets the first-period values of a project over its periods again after a change.
 void extend(model::Project& project);

@@ -88,6 +88,24 @@ TEST(RateSearch, StopsAtTheIterationLimitWithTheFailure)
     }
 }
 
+TEST(RateSearch, AnEstimateBeyondNinePointNineNineGivesNoRateAndTheCalculationGoesOn)
+{
+    // The net present values at 0 and at the discount rate of 10 % differ by a few
+    // dollars: the first secant estimate lies far below -9.99 and every run's search
+    // is abandoned at once.
+    const Calculated calculated = calculate(testing::bareVenture(-27300));
+    ASSERT_EQ(calculated.result.outcome, CalculationOutcome::finished);
+    for (const int evaluated : {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16})
+        EXPECT_EQ(calculated.project.runRate[evaluated], 0) << evaluated;
+    // An abandoned search shows no mark and keeps its count, which the life-cycle
+    // solve goes on from: 14 of its 15 steps are left in every run.
+    std::string oneRun = "$ ";
+    for (int step = 0; step < 14; ++step) oneRun += "~R ";
+    std::string expected = "B ";
+    for (int run = 0; run < 11; ++run) expected += oneRun;
+    EXPECT_EQ(calculated.progress.events, expected);
+}
+
 TEST(RateSearch, AFinancedProjectReportsTheEquityRateWithoutASearch)
 {
     const Calculated calculated = calculate(testing::financedLine());
