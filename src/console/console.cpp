@@ -92,6 +92,18 @@ void Console::printSpaces(int count)
     for (int i = 0; i < count; ++i) putCharacter(' ');
 }
 
+void Console::printAt(int row, int column, std::string_view text, bool lineEnd)
+{
+    locate(row, column);
+    printText(text, lineEnd);
+}
+
+void Console::printAt(int row, int column, int foreground, int background, std::string_view text, bool lineEnd)
+{
+    setColor(foreground, background);
+    printAt(row, column, text, lineEnd);
+}
+
 void Console::printTab(int column)
 {
     // A column beyond the line stands for its last one, as it can be reached.

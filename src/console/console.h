@@ -33,6 +33,10 @@ public:
     void printText(std::string_view text, bool lineEnd = false);
     // The number text form followed by one blank.
     void printNumber(float value, bool lineEnd = false);
+    // Text at a place: the cursor to row, column, then printText; the second form sets
+    // the colours first.
+    void printAt(int row, int column, std::string_view text, bool lineEnd = false);
+    void printAt(int row, int column, int foreground, int background, std::string_view text, bool lineEnd = false);
     void printSpaces(int count);
     void printTab(int column);
     // A line end without text.

@@ -48,9 +48,7 @@ void showFailure(console::Console& console)
 
 void refuse(console::Console& console, int row, int column, int background, const char* message)
 {
-    console.locate(row, column);
-    console.setColor(0, background);
-    console.printText(message);
+    console.printAt(row, column, 0, background, message);
     console.beep();
 }
 

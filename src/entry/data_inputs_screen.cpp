@@ -10,7 +10,6 @@
 namespace quorvex::entry {
 namespace {
 
-using report::printAt;
 using report::printPictureAt;
 
 // The name of the chosen analysis mode replaces the typed option.
@@ -39,7 +38,7 @@ void printLabelRow(console::Console& console, int row, std::string_view item, co
 void printAdValoremRow(console::Console& console, int row, std::string_view item, const std::string& label,
                        std::string_view picture, float rate)
 {
-    printAt(console, row, 55, item);
+    console.printAt(row, 55, item);
     console.printText(std::string_view(label).substr(0, 13));
     printPictureAt(console, row, 74, picture, rate);
 }
@@ -48,9 +47,9 @@ void drawFixedPart(console::Console& console, model::Project& project)
 {
     const auto& labels = project.lineLabels;
     console.setColor(14, 0);
-    printAt(console, 3, 2, "1. TITLE: ");
+    console.printAt(3, 2, "1. TITLE: ");
     console.setColor(15, 0);
-    printAt(console, 3, 12, project.projectTitle);
+    console.printAt(3, 12, project.projectTitle);
     console.setColor(14, 0);
     printPictureAt(console, 4, 2, "2. BEGIN.INVEST: $ ##########,.", project.beginningInvestment);
     printPictureAt(console, 4, 33, " = #########,.", project.depreciableAssets);
@@ -60,20 +59,20 @@ void drawFixedPart(console::Console& console, model::Project& project)
     printPictureAt(console, 5, 5, "INVEST. TAX CREDIT = $ #########,.", project.investmentTaxCredit);
     printPictureAt(console, 5, 50, " 3. EQUITY = $ ##########,.", project.initialEquity);
     console.setColor(0, 15);
-    printAt(console, 6, 1, " DATA ENTRIES  - - - > ");
+    console.printAt(6, 1, " DATA ENTRIES  - - - > ");
     console.setColor(15, 1);
-    printAt(console, 7, 2, " 4. NUMBER OF UNITS(#)");
-    printAt(console, 8, 2, " 5. DOLLARS/UNIT ($'s)");
+    console.printAt(7, 2, " 4. NUMBER OF UNITS(#)");
+    console.printAt(8, 2, " 5. DOLLARS/UNIT ($'s)");
     printLabelRow(console, 9, " 6. ", labels[1], 22);
     printLabelRow(console, 10, " 7. ", labels[2], 20);
     printLabelRow(console, 11, " 8. ", labels[4], 22);
     printLabelRow(console, 12, " 9. ", labels[5], 22);
-    printAt(console, 13, 2, "10. NEW FIXED ASSETS $");
-    printAt(console, 14, 2, "11. DEPRECIATION . . $");
-    printAt(console, 15, 2, "12. TAX DEBITS . . . $");
-    printAt(console, 16, 2, "13. TAX CREDITS  . . $");
+    console.printAt(13, 2, "10. NEW FIXED ASSETS $");
+    console.printAt(14, 2, "11. DEPRECIATION . . $");
+    console.printAt(15, 2, "12. TAX DEBITS . . . $");
+    console.printAt(16, 2, "13. TAX CREDITS  . . $");
     console.setColor(2, 0);
-    printAt(console, 17, 1, "\xC6" + std::string(78, '\xCD') + "\xB5");
+    console.printAt(17, 1, "\xC6" + std::string(78, '\xCD') + "\xB5");
     console.setColor(14, 0);
     printPictureAt(console, 18, 2, "14. TAX RATE  .####", project.taxRate);
     printPictureAt(console, 18, 24, "18. BORROWING RATE     .####", project.shownBorrowingRate);
@@ -85,32 +84,32 @@ void drawFixedPart(console::Console& console, model::Project& project)
     printPictureAt(console, 20, 24, "20. WORKING CAPITAL    .####", project.workingCapitalRate);
     printAdValoremRow(console, 20, "24. ", labels[7], ".####", project.fixedAssetAdValoremRate);
     printPictureAt(console, 21, 2, "17. DISCOUNT  .####", project.discountRate);
-    printAt(console, 21, 24, "21. ANALYTIC MODE: ");
+    console.printAt(21, 24, "21. ANALYTIC MODE: ");
     nameAnalysisMode(project);
     console.setColor(0, 11);
-    printAt(console, 21, 43, project.analysisOption);
+    console.printAt(21, 43, project.analysisOption);
     console.setColor(14, 0);
-    printAt(console, 21, 55, "25. DATA CURVES");
+    console.printAt(21, 55, "25. DATA CURVES");
 }
 
 void drawFooter(console::Console& console)
 {
     console.setColor(11, 0);
-    printAt(console, 23, 1, "  USE:  <- -> TO SCROLL,        'ENTER' TO TOGGLE,  &         'ESC' FOR OUTPUTS ");
+    console.printAt(23, 1, "  USE:  <- -> TO SCROLL,        'ENTER' TO TOGGLE,  &         'ESC' FOR OUTPUTS ");
     console.setColor(14, 0);
-    printAt(console, 23, 9, "<- ->");
-    printAt(console, 23, 34, "ENTER");
-    printAt(console, 23, 64, "ESC");
+    console.printAt(23, 9, "<- ->");
+    console.printAt(23, 34, "ENTER");
+    console.printAt(23, 64, "ESC");
 }
 
 void drawBanner(console::Console& console)
 {
     console.setColor(2, 0);
-    printAt(console, 1, 1, "    " + std::string(30, '\xCD') + " DATA EXCHANGE " + std::string(28, '\xCD'));
+    console.printAt(1, 1, "    " + std::string(30, '\xCD') + " DATA EXCHANGE " + std::string(28, '\xCD'));
     console.setColor(0, 10);
-    printAt(console, 1, 29, "< D A T A   I N P U T S >");
-    printAt(console, 1, 1, "[$=$]");
-    printAt(console, 1, 76, "[$=$]");
+    console.printAt(1, 29, "< D A T A   I N P U T S >");
+    console.printAt(1, 1, "[$=$]");
+    console.printAt(1, 76, "[$=$]");
 }
 
 // The bottom lines, the frame, the banner and the period strip with its keys. A project
@@ -120,13 +119,13 @@ shell::Route drawFromBottomLines(shell::App& app)
     model::Project& project = app.project;
     console::Console& console = app.console;
     console.setColor(0, 10);
-    printAt(console, 22, 1, std::string(80, ' '));
-    printAt(console, 22, 1, " LINE LABELS: ");
+    console.printAt(22, 1, std::string(80, ' '));
+    console.printAt(22, 1, " LINE LABELS: ");
     console.printText(project.lineLabels[9]);
     if (project.projectLife < 3) return shell::Route::commandBarRestoring;
-    printAt(console, 22, 36, " ECONOMIC LIFE = ");
+    console.printAt(22, 36, " ECONOMIC LIFE = ");
     console.printNumber(project.projectLife);
-    printAt(console, 22, 62, " TIME FRAME = ");
+    console.printAt(22, 62, " TIME FRAME = ");
     console.printNumber(project.analysisPeriods);
     drawFooter(console);
     console.drawFrame();
@@ -187,9 +186,9 @@ shell::Route askLineNumber(shell::App& app)
     console.setColor(0, 0);
     std::string dots = "  ";
     for (int i = 0; i < 38; ++i) dots += ". ";
-    printAt(console, 22, 2, dots);
+    console.printAt(22, 2, dots);
     console.setColor(0, 15);
-    printAt(console, 23, 2, std::string(50, ' ') + "[ENTER  '/' FOR Command Bar]");
+    console.printAt(23, 2, std::string(50, ' ') + "[ENTER  '/' FOR Command Bar]");
     console.locate(23, 2);
     console.setColor(0, 10);
     console.beep();

@@ -9,21 +9,12 @@ namespace {
 
 bool editing(const model::Project& project) { return project.entryMode > 0; }
 
-// A heading of a step's screen, with a line end.
-void printHeading(console::Console& console, int row, int column, int foreground, int background,
-                  std::string_view text)
-{
-    console.locate(row, column);
-    console.setColor(foreground, background);
-    console.printText(text, true);
-}
-
 // A cleared screen with the frame and the step's heading.
 void startFramedScreen(console::Console& console, int row, int column, std::string_view heading)
 {
     console.clearScreen();
     console.drawFrame();
-    printHeading(console, row, column, 15, 1, heading);
+    console.printAt(row, column, 15, 1, heading, true);
 }
 
 // The colour of the prompts and the empty line before the first one.
@@ -130,7 +121,7 @@ EntryStep runInvestmentFactorsStep(shell::App& app)
 EntryStep runEquityStep(shell::App& app)
 {
     startFramedScreen(app.console, 2, 4, " E Q U I T Y   I N V E S T M E N T   F A C T O R S ");
-    printHeading(app.console, 3, 15, 15, 1, "(ENTER ZEROS FOR IRR ANALYSIS)");
+    app.console.printAt(3, 15, 15, 1, "(ENTER ZEROS FOR IRR ANALYSIS)", true);
     beginPrompts(app.console, 15);
     askAll(app, {&prompts::initialEquity, &prompts::borrowingRate, &prompts::reinvestmentRate});
     return EntryStep::assets;
@@ -148,7 +139,7 @@ EntryStep runOperatingCashFlowsStep(shell::App& app)
 {
     console::Console& console = app.console;
     console.clearScreen();
-    printHeading(console, 4, 4, 15, 1, "      OPERATING CASH FLOWS     ");
+    console.printAt(4, 4, 15, 1, "      OPERATING CASH FLOWS     ", true);
     beginPrompts(console, 14);
     askAll(app, {&prompts::revenueAdValorem, &prompts::inventoryAdValorem});
     askFixedAssetAdValorem(app);

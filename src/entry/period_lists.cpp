@@ -78,20 +78,13 @@ bool checkPeriod(shell::App& app)
 // time frame above 200 could let one through) it does the same.
 bool hasColumn(int column) { return column >= 0 && column <= model::maxPeriods; }
 
-void drawNotice(console::Console& console, int row, int column, std::string_view text)
-{
-    console.locate(row, column);
-    console.setColor(0, 15);
-    console.printText(text, true);
-}
-
 }  // namespace
 
 void drawListHeader(console::Console& console)
 {
     console.clearScreen();
-    drawNotice(console, 22, 4, " ENTER ',' TO EXIT ");
-    drawNotice(console, 4, 1, "  ENTER DATA ON PERIOD-BY-PERIOD BASIS  ");
+    console.printAt(22, 4, 0, 15, " ENTER ',' TO EXIT ", true);
+    console.printAt(4, 1, 0, 15, "  ENTER DATA ON PERIOD-BY-PERIOD BASIS  ", true);
     console.setColor(14, 0);
     console.newLine();
 }
@@ -99,8 +92,8 @@ void drawListHeader(console::Console& console)
 EntryStep runPeriodChainHeader(shell::App& app)
 {
     console::Console& console = app.console;
-    drawNotice(console, 22, 4, " ENTER ',' TO EXIT ");
-    drawNotice(console, 6, 1, "   ENTER DATA ON PERIOD-BY-PERIOD BASIS   ");
+    console.printAt(22, 4, 0, 15, " ENTER ',' TO EXIT ", true);
+    console.printAt(6, 1, 0, 15, "   ENTER DATA ON PERIOD-BY-PERIOD BASIS   ", true);
     console.setColor(14, 0);
     console.locate(8, 1);
     switch (itemNumber(app.project.editItem)) {

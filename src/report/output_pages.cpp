@@ -14,8 +14,8 @@ using console::Console;
 void drawFooter(Console& console)
 {
     console.setColor(0, 11);
-    printAt(console, 24, 1, console::toCp437("║  USE ARROWS                'ESC' For Input Screen           '/' Command Bar  ║"));
-    printAt(console, 25, 1,
+    console.printAt(24, 1, console::toCp437("║  USE ARROWS                'ESC' For Input Screen           '/' Command Bar  ║"));
+    console.printAt(25, 1,
             console::toCp437("╚" + repeated("═", 19) + "[ D A T A   O U T P U T   S C R E E N ]" + repeated("═", 20) + "╝"));
     console.setColor(yellow, 0);
 }

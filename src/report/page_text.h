@@ -12,12 +12,6 @@ namespace quorvex::report {
 inline constexpr int yellow = 14;
 inline constexpr int lightGreen = 10;
 
-inline void printAt(console::Console& console, int row, int column, std::string_view text)
-{
-    console.locate(row, column);
-    console.printText(text);
-}
-
 inline void printPictureAt(console::Console& console, int row, int column, std::string_view picture, float value)
 {
     console.locate(row, column);

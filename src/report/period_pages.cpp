@@ -92,11 +92,11 @@ void settleWindow(Console& console, Project& project)
 void drawWindowHeads(Console& console, const Project& project)
 {
     console.setColor(0, 11);
-    printAt(console, 1, 1, ".  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  . ");
-    printAt(console, 1, 1, project.projectTitle);
+    console.printAt(1, 1, ".  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  . ");
+    console.printAt(1, 1, project.projectTitle);
     console.locate(1, 46);
     printStatus(console, project, "|", "|");
-    printAt(console, 2, 1, " * * * * * * * * *  ");
+    console.printAt(2, 1, " * * * * * * * * *  ");
     for (int k = 0; k < 5; ++k) {
         const std::string head =
             project.lineLabels[8] + console::numberText(project.windowFirst + static_cast<float>(k)) + " ";
@@ -108,7 +108,7 @@ void drawRows(Console& console, const Project& project, std::span<const ScreenRo
 {
     for (const ScreenRow& row : rows) {
         console.setColor(row.colour, 0);
-        printAt(console, row.row, 1, row.label ? std::string(row.label) : paddedLabel(project.lineLabels[row.labelIndex]));
+        console.printAt(row.row, 1, row.label ? std::string(row.label) : paddedLabel(project.lineLabels[row.labelIndex]));
         console.locate(row.row, 21);
         const bool operating = row.kind == RowKind::operating;
         const int first = lastPeriodWithin(operating ? project.firstShownPeriod : project.windowFirst);
@@ -134,7 +134,7 @@ void drawCashFlowPage(Console& console, Project& project)
     drawRows(console, project, cashFlowRows);
     if (!isEquityProject(project)) return;
     console.setColor(lightGreen, 0);
-    printAt(console, 19, 1, "BEGINING-OF-" + project.lineLabels[8] + " VALUES  FOR  MONIES . .");
+    console.printAt(19, 1, "BEGINING-OF-" + project.lineLabels[8] + " VALUES  FOR  MONIES . .");
     drawRows(console, project, moniesRows);
 }
 

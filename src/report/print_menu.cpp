@@ -10,7 +10,7 @@ using console::Console;
 void drawTitleAt(Console& console, const model::Project& project, int row, int column)
 {
     console.setColor(15, 0);
-    printAt(console, row, column, project.projectTitle);
+    console.printAt(row, column, project.projectTitle);
 }
 
 bool isKey(const std::string& key, char letter)
@@ -27,17 +27,17 @@ PrintDestination choosePrintDestination(shell::App& app)
     console.drawFrame();
     drawTitleAt(console, project, 2, 4);
     console.setColor(15, 1);
-    printAt(console, 7, 10, " PRINT TO . . ");
+    console.printAt(7, 10, " PRINT TO . . ");
     console.setColor(0, 15);
-    printAt(console, 10, 25, " (D)isk ? ");
-    printAt(console, 13, 40, " (S)creen ? ");
-    printAt(console, 16, 55, " or (P)rinter ? ");
+    console.printAt(10, 25, " (D)isk ? ");
+    console.printAt(13, 40, " (S)creen ? ");
+    console.printAt(16, 55, " or (P)rinter ? ");
     console.setColor(15, 1);
-    printAt(console, 20, 18, " '/' FOR COMMAND.BAR ");
+    console.printAt(20, 18, " '/' FOR COMMAND.BAR ");
     console.setColor(1, 15);
-    printAt(console, 10, 27, "D");
-    printAt(console, 13, 42, "S");
-    printAt(console, 16, 60, "P");
+    console.printAt(10, 27, "D");
+    console.printAt(13, 42, "S");
+    console.printAt(16, 60, "P");
     for (;;) {
         project.keyIn = console.waitKey();
         if (project.keyIn == "/") return PrintDestination::commandBar;
@@ -56,17 +56,17 @@ std::optional<ReportForm> chooseDiskFileType(shell::App& app)
     drawTitleAt(console, project, 3, 5);
     project.keyIn.assign(1, 'D');  // (a literal here trips a false -Wrestrict of GCC 12)
     console.setColor(0, 11);
-    printAt(console, 7, 12, " P R I N T   O U T P U T   T O   A   D I S K   F I L E ");
+    console.printAt(7, 12, " P R I N T   O U T P U T   T O   A   D I S K   F I L E ");
     console.setColor(15, 0);
-    printAt(console, 9, 11, " .  .  .  to create a");
-    printAt(console, 11, 25, " (P)agewise ASCII file,");
-    printAt(console, 14, 32, " (A)SCII sideways file");
-    printAt(console, 16, 20, "Or a");
-    printAt(console, 18, 29, " (C)omma delimited ASCII sideways file");
+    console.printAt(9, 11, " .  .  .  to create a");
+    console.printAt(11, 25, " (P)agewise ASCII file,");
+    console.printAt(14, 32, " (A)SCII sideways file");
+    console.printAt(16, 20, "Or a");
+    console.printAt(18, 29, " (C)omma delimited ASCII sideways file");
     console.setColor(11, 0);
-    printAt(console, 11, 27, "P");
-    printAt(console, 14, 34, "A");
-    printAt(console, 18, 31, "C");
+    console.printAt(11, 27, "P");
+    console.printAt(14, 34, "A");
+    console.printAt(18, 31, "C");
     const std::string diskFileType = console.waitKey();
     if (isKey(diskFileType, 'P')) return ReportForm::pagewise;
     if (isKey(diskFileType, 'A')) return ReportForm::sideways;
@@ -81,11 +81,11 @@ bool askReportFileName(shell::App& app)
     console.clearScreen();
     console.drawFrame();
     drawTitleAt(console, project, 6, 8);
-    printAt(console, 18, 18, "'.PRN' is automatically appended to file name");
+    console.printAt(18, 18, "'.PRN' is automatically appended to file name");
     console.setColor(15, 7);
-    printAt(console, 12, 31, "        ");
+    console.printAt(12, 31, "        ");
     console.setColor(15, 0);
-    printAt(console, 12, 39, ".PRN");
+    console.printAt(12, 39, ".PRN");
     console.setColor(14, 0);
     console.locate(12, 20);
     project.fileName = console.inputText("FILE I.D.");

@@ -17,12 +17,12 @@ void drawSummaryPage(Console& console, Project& project)
     console.clearScreen();
     console.drawFrame();
     console.setColor(0, 15);
-    printAt(console, 2, 3, "  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  . ");
+    console.printAt(2, 3, "  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  . ");
     console.setColor(0, lightGreen);
     console.locate(1, 42);
     printStatus(console, project, "<", ">");
     console.setColor(0, 15);
-    printAt(console, 2, 3, project.projectTitle);
+    console.printAt(2, 3, project.projectTitle);
     console.setColor(0, 11);
     console.locate(3, 3);
     if (project.modeRateOfReturn > 0) console.printText(" RATE-OF-RETURN ANALYSIS ");
@@ -49,7 +49,7 @@ void drawSummaryPage(Console& console, Project& project)
     printUsing(console, "##########,.", readBack(project.presentValueText));
 
     console.setColor(0, 11);
-    printAt(console, 14, 42, " AVERAGE DISTRIBUTION OF REVENUES ");
+    console.printAt(14, 42, " AVERAGE DISTRIBUTION OF REVENUES ");
     console.setColor(yellow, 0);
     const auto& ratios = project.summaryRatios;
     const struct {
@@ -80,7 +80,7 @@ void drawSensitivityPage(Console& console, const Project& project)
     console.clearScreen();
     console.drawFrame();
     console.setColor(0, lightGreen);
-    printAt(console, 1, 30, "<");
+    console.printAt(1, 30, "<");
     console.printNumber(project.projectLife);
     console.printNumber(project.analysisPeriods);
     console.printText(" | $");
@@ -89,26 +89,26 @@ void drawSensitivityPage(Console& console, const Project& project)
     printRatesAndMode(console, project);
     console.printText(">");
     console.setColor(0, 15);
-    printAt(console, 4, 4, " SENSITIVITIES OF " + project.projectTitle + " DATA ");
+    console.printAt(4, 4, " SENSITIVITIES OF " + project.projectTitle + " DATA ");
     console.setColor(yellow, 0);
     printPictureAt(console, 8, 9,
                    isEquityProject(project) ? "FIRST PERIOD'S LIFE-CYCLE COST ($'s/UNIT): EQUITY ROR= #.####"
                                             : "FIRST PERIOD'S LIFE-CYCLE COST ($'s/UNIT): INTERNAL ROR= #.####",
                    project.discountRate);
-    printAt(console, 10, 19, "VALUES:       -10%        100%        +10%");
+    console.printAt(10, 19, "VALUES:       -10%        100%        +10%");
     const struct {
         int row;
         const char* label;
         int firstRun;
     } rows[] = {{11, "UNITS     ", 2}, {13, "VAR COST  ", 8}, {14, "FIXED CST ", 11}, {15, "F.ASSETS  ", 14}};
     for (const auto& row : rows) {
-        printAt(console, row.row, 21, row.label);
+        console.printAt(row.row, 21, row.label);
         for (int run = row.firstRun; run < row.firstRun + 3; ++run) {
             printUsing(console, "#####.#", project.runLifeCycleCost[run]);
             console.printSpaces(5);
         }
     }
-    printAt(console, 12, 21, "$'S/UNIT" + std::string(14, ' '));
+    console.printAt(12, 21, "$'S/UNIT" + std::string(14, ' '));
     printUsing(console, "#####.#", project.runLifeCycleCost[6]);
 }
 

@@ -15,31 +15,23 @@ const char* const disclaimerLines[] = {
     "software distributed regardless of descriptions or stated purpose.",
 };
 
-void writeAt(Console& console, int row, int column, int foreground, int background, const std::string& text,
-             bool lineEnd = false)
-{
-    console.locate(row, column);
-    console.setColor(foreground, background);
-    console.printText(text, lineEnd);
-}
-
 void drawTitleScreen(Console& console)
 {
     console.clearScreen();
-    writeAt(console, 3, 4, 4, 0, std::string(74, '\xB2'), true);
-    writeAt(console, 4, 4, 0, 10, std::string(30, ' ') + "Q U O R V E X" + std::string(31, ' '), true);
-    writeAt(console, 5, 4, 4, 0, std::string(74, '\xB0'), true);
+    console.printAt(3, 4, 4, 0, std::string(74, '\xB2'), true);
+    console.printAt(4, 4, 0, 10, std::string(30, ' ') + "Q U O R V E X" + std::string(31, ' '), true);
+    console.printAt(5, 4, 4, 0, std::string(74, '\xB0'), true);
     console.newLine();
-    writeAt(console, 7, 14, 10, 0, "               [$=$]   VER 3.21   [$=$]", true);
+    console.printAt(7, 14, 10, 0, "               [$=$]   VER 3.21   [$=$]", true);
     console.newLine();
-    writeAt(console, 15, 32, 11, 0, " C O M P U T E S ");
-    writeAt(console, 16, 5, 15, 0, "  Internal & Equity ROR - Life Cycle Cost - Capitalized Present Value ");
-    writeAt(console, 17, 10, 11, 0, "        (For Techno-Economic & Small Business Analyses)");
-    writeAt(console, 20, 7, 4, 0, std::string(67, '\xB0'));
-    writeAt(console, 22, 7, 4, 0, std::string(67, '\xB2'));
+    console.printAt(15, 32, 11, 0, " C O M P U T E S ");
+    console.printAt(16, 5, 15, 0, "  Internal & Equity ROR - Life Cycle Cost - Capitalized Present Value ");
+    console.printAt(17, 10, 11, 0, "        (For Techno-Economic & Small Business Analyses)");
+    console.printAt(20, 7, 4, 0, std::string(67, '\xB0'));
+    console.printAt(22, 7, 4, 0, std::string(67, '\xB2'));
     console.drawFrame();
-    writeAt(console, 24, 4, 14, 0, "[ (C)ontinue ]");
-    writeAt(console, 24, 7, 11, 0, "C");
+    console.printAt(24, 4, 14, 0, "[ (C)ontinue ]");
+    console.printAt(24, 7, 11, 0, "C");
     console.setColor(14, 0);
 }
 
@@ -48,14 +40,14 @@ void drawNoticeScreen(Console& console)
     console.clearScreen();
     console.locate(3, 21);
     console.printText("[$=$] QUORVEX [$=$]", true);
-    writeAt(console, 15, 8, 12, 0, disclaimerHeading, true);
-    for (int line = 0; line < 3; ++line) writeAt(console, 16 + line, 8, 15, 0, disclaimerLines[line], true);
-    writeAt(console, 19, 8, 12, 0, "            - - - ALL RISK ARE WITH THE USER - - -", true);
+    console.printAt(15, 8, 12, 0, disclaimerHeading, true);
+    for (int line = 0; line < 3; ++line) console.printAt(16 + line, 8, 15, 0, disclaimerLines[line], true);
+    console.printAt(19, 8, 12, 0, "            - - - ALL RISK ARE WITH THE USER - - -", true);
     console.drawFrame();
-    writeAt(console, 24, 4, 14, 0, "[ (C)ontinue ]");
-    writeAt(console, 24, 64, 14, 0, "[ (G)lossary ]");
-    writeAt(console, 24, 7, 11, 0, "C");
-    writeAt(console, 24, 67, 11, 0, "G");
+    console.printAt(24, 4, 14, 0, "[ (C)ontinue ]");
+    console.printAt(24, 64, 14, 0, "[ (G)lossary ]");
+    console.printAt(24, 7, 11, 0, "C");
+    console.printAt(24, 67, 11, 0, "G");
 }
 
 // One glossary entry: the term in light green inside its sentence in bright white.
@@ -68,10 +60,10 @@ struct GlossaryEntry {
 void drawGlossaryPage(Console& console, int firstRow, std::initializer_list<GlossaryEntry> entries)
 {
     console.clearScreen();
-    writeAt(console, 3, 1, 14, 0, "                     - - - - G L O S S A R Y - - - -", true);
+    console.printAt(3, 1, 14, 0, "                     - - - - G L O S S A R Y - - - -", true);
     int row = firstRow;
     for (const GlossaryEntry& entry : entries) {
-        writeAt(console, row, 1, 15, 0, std::string("    ") + entry.lead);
+        console.printAt(row, 1, 15, 0, std::string("    ") + entry.lead);
         console.setColor(10, 0);
         console.printText(entry.term);
         console.setColor(15, 0);
@@ -85,8 +77,8 @@ void drawGlossaryPage(Console& console, int firstRow, std::initializer_list<Glos
         ++row;  // an empty line between the entries
     }
     console.drawFrame();
-    writeAt(console, 24, 2, 14, 0, "[ (C)ontinue ]");
-    writeAt(console, 24, 5, 11, 0, "C");
+    console.printAt(24, 2, 14, 0, "[ (C)ontinue ]");
+    console.printAt(24, 5, 11, 0, "C");
     console.waitKey();
 }
 
@@ -151,17 +143,17 @@ void showTitleScreens(Console& console)
 void showExitScreen(Console& console)
 {
     console.clearScreen();
-    writeAt(console, 5, 20, 10, 0, "[$=$] QUORVEX [$=$]");
-    writeAt(console, 5, 20, 14, 0, "[$=$]");
-    writeAt(console, 5, 34, 14, 0, "[$=$]");
-    writeAt(console, 10, 8, 12, 0, disclaimerHeading, true);
-    for (int line = 0; line < 3; ++line) writeAt(console, 11 + line, 8, 14, 0, disclaimerLines[line], true);
-    writeAt(console, 15, 8, 12, 0, "             - - - ALL RISK ARE WITH THE USER - - -", true);
+    console.printAt(5, 20, 10, 0, "[$=$] QUORVEX [$=$]");
+    console.printAt(5, 20, 14, 0, "[$=$]");
+    console.printAt(5, 34, 14, 0, "[$=$]");
+    console.printAt(10, 8, 12, 0, disclaimerHeading, true);
+    for (int line = 0; line < 3; ++line) console.printAt(11 + line, 8, 14, 0, disclaimerLines[line], true);
+    console.printAt(15, 8, 12, 0, "             - - - ALL RISK ARE WITH THE USER - - -", true);
     console.drawFrame();
-    writeAt(console, 24, 3, 14, 0, "[ (R)eturn to program ]");
-    writeAt(console, 24, 6, 11, 0, "R");
-    writeAt(console, 24, 61, 14, 0, "[ (Q)uit to exit ]");
-    writeAt(console, 24, 64, 11, 0, "Q");
+    console.printAt(24, 3, 14, 0, "[ (R)eturn to program ]");
+    console.printAt(24, 6, 11, 0, "R");
+    console.printAt(24, 61, 14, 0, "[ (Q)uit to exit ]");
+    console.printAt(24, 64, 11, 0, "Q");
     console.setColor(15, 0);
 }
 
