@@ -216,8 +216,7 @@ Step Calculation::equityDecision()
     project.analysisKind = 0;
     if (rsEquityOn() && project.initialEquity < project.totalInitialInvestment) {
         show([&](Progress& progress) { progress.equityFound(EquityLine::rsEquity, project.initialEquity); });
-        // (assign: GCC 12 warns falsely on assigning a literal here)
-        project.rsEquityAnswer.assign(1, 'N');
+        project.rsEquityAnswer = "N";
         return Step::pass;
     }
     if (project.initialEquity > project.totalInitialInvestment) {

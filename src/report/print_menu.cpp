@@ -54,7 +54,7 @@ std::optional<ReportForm> chooseDiskFileType(shell::App& app)
     console.clearScreen();
     console.drawFrame();
     drawTitleAt(console, project, 3, 5);
-    project.keyIn.assign(1, 'D');  // (a literal here trips a false -Wrestrict of GCC 12)
+    project.keyIn = "D";
     console.setColor(0, 11);
     console.printAt(7, 12, " P R I N T   O U T P U T   T O   A   D I S K   F I L E ");
     console.setColor(15, 0);

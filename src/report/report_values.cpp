@@ -92,11 +92,7 @@ std::string sensitivityLineText(float costAtMinus10, float costAtPlus10, float b
 
 void setOtherIncomeMark(model::Project& project, bool held)
 {
-    // (assign and clear, not literals: GCC 12 warns falsely on a literal assigned here)
-    if (held)
-        project.otherIncomeMark.assign(1, 'P');
-    else
-        project.otherIncomeMark.clear();
+    project.otherIncomeMark = held ? "P" : "";
 }
 
 std::string paddedLabel(const std::string& label)
