@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console/cp437.h"
-#include "console/number_text.h"
+#include "text/cp437.h"
+#include "text/number_text.h"
 
 namespace quorvex::console {
 namespace {
@@ -85,7 +85,7 @@ void Console::printText(std::string_view text, bool lineEnd)
     if (lineEnd) lineFeed();
 }
 
-void Console::printNumber(float value, bool lineEnd) { printText(numberText(value) + " ", lineEnd); }
+void Console::printNumber(float value, bool lineEnd) { printText(text::numberText(value) + " ", lineEnd); }
 
 void Console::printSpaces(int count)
 {
@@ -162,7 +162,7 @@ std::string Console::readTypedLine()
     return line;
 }
 
-std::vector<InputValue> Console::inputLine(std::string_view prompt, std::span<const InputKind> kinds)
+std::vector<text::InputValue> Console::inputLine(std::string_view prompt, std::span<const text::InputKind> kinds)
 {
     for (;;) {
         printText(prompt);
@@ -179,21 +179,21 @@ std::vector<InputValue> Console::inputLine(std::string_view prompt, std::span<co
 
 float Console::inputNumber(std::string_view prompt)
 {
-    constexpr InputKind kinds[] = {InputKind::number};
+    constexpr text::InputKind kinds[] = {text::InputKind::number};
     return std::get<float>(inputLine(prompt, kinds)[0]);
 }
 
 std::string Console::inputText(std::string_view prompt)
 {
-    constexpr InputKind kinds[] = {InputKind::text};
+    constexpr text::InputKind kinds[] = {text::InputKind::text};
     return std::get<std::string>(inputLine(prompt, kinds)[0]);
 }
 
 void Console::drawFrame()
 {
-    static const std::string top = toCp437("╔") + std::string(78, '\xCD') + toCp437("╗");
-    static const std::string bottom = toCp437("╚") + std::string(78, '\xCD') + toCp437("╝");
-    static const std::string side = toCp437("║");
+    static const std::string top = text::toCp437("╔") + std::string(78, '\xCD') + text::toCp437("╗");
+    static const std::string bottom = text::toCp437("╚") + std::string(78, '\xCD') + text::toCp437("╝");
+    static const std::string side = text::toCp437("║");
     clearFunctionKeys();
     setColor(2, 0);
     locate(1, 1, false);

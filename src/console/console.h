@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/input_line.h"
+#include "text/typed_line.h"
 #include "console/screen.h"
 #include "console/terminal.h"
 
@@ -50,7 +50,7 @@ public:
 
     // Typed line entry: the prompt and "? ", the line edited with Backspace and ended
     // with Enter, "Redo from start" until the line holds the expected items.
-    std::vector<InputValue> inputLine(std::string_view prompt, std::span<const InputKind> kinds);
+    std::vector<text::InputValue> inputLine(std::string_view prompt, std::span<const text::InputKind> kinds);
     float inputNumber(std::string_view prompt);
     std::string inputText(std::string_view prompt);
 

@@ -9,7 +9,7 @@
 
 #include <ncurses.h>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 namespace quorvex::console {
 namespace {
@@ -115,7 +115,7 @@ void NcursesTerminal::draw()
                 foreground %= 8;
                 background %= 8;
             }
-            const wchar_t glyph[2] = {static_cast<wchar_t>(unicodeOf(cell.character)), L'\0'};
+            const wchar_t glyph[2] = {static_cast<wchar_t>(text::unicodeOf(cell.character)), L'\0'};
             cchar_t shownCell;
             setcchar(&shownCell, glyph, attributes, static_cast<short>(1 + background * shades + foreground), nullptr);
             // The bottom-right cell is written without scrolling; ncurses reports that
@@ -149,7 +149,7 @@ std::string NcursesTerminal::readKey(bool wait)
             draw();
             continue;
         }
-        const std::string translated = kind == KEY_CODE_YES ? translateFunctionKey(key) : typedKey(static_cast<char32_t>(key));
+        const std::string translated = kind == KEY_CODE_YES ? translateFunctionKey(key) : text::typedKey(static_cast<char32_t>(key));
         if (!translated.empty()) return translated;
         if (!wait) return "";
     }

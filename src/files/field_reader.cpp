@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "console/input_line.h"
+#include "text/typed_line.h"
 #include "files/file_errors.h"
 
 namespace quorvex::files {
@@ -95,7 +95,7 @@ float FieldReader::readNumber()
     const std::string field = line_.substr(start, at_ - start);
     float value = 0;
     if (!field.empty()) {
-        const auto number = console::parseNumber(field);
+        const auto number = text::parseNumber(field);
         // The message quotes the start of the field only: it may be a line of garbage.
         const std::string shown = field.substr(0, 20);
         if (!number) refuse(fileError::typeMismatch, "holds \"" + shown + "\" where a number belongs");

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "files/file_errors.h"
 
 namespace quorvex::files {
@@ -34,7 +34,7 @@ HostName mapTypedName(std::string_view typed, const std::filesystem::path& curre
     std::size_t start = 0;
     for (std::size_t i = 0; i <= typed.size(); ++i) {
         if (i < typed.size() && !isSeparator(typed[i])) continue;
-        const std::string part = console::toUtf8(typed.substr(start, i - start));
+        const std::string part = text::toUtf8(typed.substr(start, i - start));
         if (i == typed.size()) {
             name.leaf = part;
         } else if (!part.empty()) {

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "console/number_text.h"
+#include "text/number_text.h"
 #include "files/field_reader.h"
 #include "files/file_errors.h"
 
@@ -62,7 +62,7 @@ public:
     {
         if (!std::isfinite(value)) raise(model::errorNumber::overflow, "a value of the project is too large to be saved");
         separate();
-        line_ += console::numberText(value);
+        line_ += text::numberText(value);
         if (printNumberForm) line_ += ' ';
     }
     void field(const std::string& text)
@@ -103,7 +103,7 @@ void checkPeriods(float periods, const char* what)
 {
     if (!(periods >= fewestPeriods && periods <= static_cast<float>(model::maxPeriods)))
         raise(fileError::subscriptOutOfRange,
-              std::string("the file's ") + what + " is " + console::numberText(periods) + ", not 3 to 200 periods");
+              std::string("the file's ") + what + " is " + text::numberText(periods) + ", not 3 to 200 periods");
 }
 
 }  // namespace

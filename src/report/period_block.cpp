@@ -4,7 +4,7 @@
 #include <string>
 
 #include "report/period_range.h"
-#include "report/picture_format.h"
+#include "text/picture_format.h"
 #include "report/report_values.h"
 
 namespace quorvex::report {
@@ -105,7 +105,7 @@ private:
         lines_.text(cell(periodName + "-END VALUES . . "));
         for (int p = first_; p <= last_; ++p) {
             separate();
-            lines_.text(cell("   " + periodName + formatPicture("####", static_cast<float>(p))));
+            lines_.text(cell("   " + periodName + text::formatPicture("####", static_cast<float>(p))));
         }
         lines_.end();
     }

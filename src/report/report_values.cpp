@@ -3,13 +3,13 @@
 #include <charconv>
 #include <cmath>
 
-#include "console/number_text.h"
+#include "text/number_text.h"
 #include "report/period_range.h"
 
 namespace quorvex::report {
 namespace {
 
-using console::numberText;
+using text::numberText;
 
 constexpr float summaryRatioFloor = -9.99f;
 constexpr float oneMillion = 1000000.0f;
@@ -58,15 +58,15 @@ float otherIncomeSum(const model::Project& project)
 
 std::string thousandsOrMillionsText(float thousands)
 {
-    if (-oneMillion < thousands && thousands < oneMillion) return numberText(thousands) + "K";
+    if (-oneMillion < thousands && thousands < oneMillion) return text::numberText(thousands) + "K";
     // A value of exactly a million thousands is shown in millions too, and so is a
     // millions value of exactly a million: every value gets a text of its own.
     const float millions = std::floor(thousands / 1000.0f);
     if (millions < -oneMillion || millions > oneMillion) return "";
-    return numberText(millions) + "M";
+    return text::numberText(millions) + "M";
 }
 
-std::string printedNumber(float value) { return numberText(value) + " "; }
+std::string printedNumber(float value) { return text::numberText(value) + " "; }
 
 // Parsed with from_chars, which reads "." as the point whatever the user's locale says
 // (the terminal takes the locale from the environment).
@@ -108,9 +108,9 @@ void prepareReportValues(model::Project& project)
 {
     fillSensitivityTable(project);
     if (project.initialEquity < 9) project.equityBalance = 0;
-    project.initialEquityText = numberText(std::floor(project.initialEquity));
-    project.endingEquityThousandsText = numberText(std::floor(project.equityBalance / 1000.0f));
-    project.presentValueText = numberText(project.presentValueInvest);
+    project.initialEquityText = text::numberText(std::floor(project.initialEquity));
+    project.endingEquityThousandsText = text::numberText(std::floor(project.equityBalance / 1000.0f));
+    project.presentValueText = text::numberText(project.presentValueInvest);
     project.futureValueText = thousandsOrMillionsText(project.futureValueInvestK);
     copySummaryRatios(project);
     if (project.modeLifeCycle > 0) project.totalLifeCycleCost = totalLifeCycleCost(project);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "console/keys.h"
 #include "console/scripted_terminal.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 class ConsoleTest : public ::testing::Test {
 protected:
-    std::string row(int r) const { return toUtf8(console.screen().rowText(r)); }
+    std::string row(int r) const { return text::toUtf8(console.screen().rowText(r)); }
     std::string rowStart(int r, int length) const { return row(r).substr(0, length); }
 
     ScriptedTerminal terminal;
@@ -161,8 +161,8 @@ TEST_F(ConsoleTest, WipeShowsTheHintAndLeavesTheShadedField)
     Console shown(capture);
     shown.wipe(winkRate, wipeCount);
     const Screen& s = capture.last;
-    EXPECT_EQ(toUtf8(s.rowText(2)).substr(0, 16 * 3), [] { std::string r; for (int i = 0; i < 16; ++i) r += "░"; return r; }());
-    EXPECT_NE(toUtf8(s.rowText(2)).find("TOO SLOW?   GO TO 'ETC' MENU & INCREASE WINK RATE."), std::string::npos);
+    EXPECT_EQ(text::toUtf8(s.rowText(2)).substr(0, 16 * 3), [] { std::string r; for (int i = 0; i < 16; ++i) r += "░"; return r; }());
+    EXPECT_NE(text::toUtf8(s.rowText(2)).find("TOO SLOW?   GO TO 'ETC' MENU & INCREASE WINK RATE."), std::string::npos);
     EXPECT_EQ(s.at(2, 17).foreground, 7);
     EXPECT_EQ(s.at(2, 17).background, 1);
     EXPECT_EQ(s.at(12, 1).character, 0xB0);

@@ -85,9 +85,9 @@ TEST_F(RandomKeys, NoSequenceOfKeysCrashesOrHangsTheProgram)
             if (action.size() == 2 && action[0] == '\0') scripted.terminal.press(action);  // an arrow
             else scripted.terminal.type(action);
         }
-        shell::Route first = shell::Route::loadProject;
+        screens::Route first = screens::Route::loadProject;
         // A Quit that ends the program starts it again until the keys run out.
-        while (scripted.run(first) && scripted.terminal.keysLeft() > 0) first = shell::Route::startUp;
+        while (scripted.run(first) && scripted.terminal.keysLeft() > 0) first = screens::Route::startUp;
         EXPECT_EQ(scripted.terminal.keysLeft(), 0u) << "seed " << seed << "\n" << scripted.text();
     }
 }

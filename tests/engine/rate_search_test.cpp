@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/calculation.h"
-#include "engine/engine_fixtures.h"
+#include "support/engine_fixtures.h"
 
 namespace quorvex::engine {
 namespace {

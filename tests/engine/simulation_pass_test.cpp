@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_fixtures.h"
+#include "support/engine_fixtures.h"
 
 namespace quorvex::engine {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "report_fixture.h"
+#include "support/report_fixture.h"
 
 namespace quorvex::report {
 namespace {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "report/picture_format.h"
-#include "report_fixture.h"
+#include "text/picture_format.h"
+#include "support/report_fixture.h"
 #include "support/comma_locale.h"
 
 namespace quorvex::report {
@@ -81,7 +81,7 @@ TEST(ReportValues, SummaryRatiosAreCopiedAndFlooredAtMinus999)
     prepareReportValues(project);
     const float expected[] = {0, 0.15f, 0.4f, 0.1f, 0.08f, 0.35f, -9.99f, 0.15f, -9.99f, 0.2f, 0.12f, 0.05f};
     for (int index = 1; index <= 11; ++index) EXPECT_EQ(project.summaryRatios[index], expected[index]) << index;
-    EXPECT_EQ(formatPicture("#.####", project.summaryRatios[6]), "%-9.9900");
+    EXPECT_EQ(text::formatPicture("#.####", project.summaryRatios[6]), "%-9.9900");
 }
 
 TEST(ReportValues, SensitivityTableTakesTheBaseRateInItsHundredPercentColumn)

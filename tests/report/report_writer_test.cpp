@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "report/picture_format.h"
+#include "text/picture_format.h"
 #include "report/report_lines.h"
-#include "report_fixture.h"
+#include "support/report_fixture.h"
 
 namespace quorvex::report {
 namespace {
@@ -199,7 +199,7 @@ TEST(ReportWriter, BlocksOfTenPeriods)
         model::Project project = finishedProject(c.periods, c.periods);
         const Lines lines = reportLines(project, ReportForm::pagewise);
         EXPECT_EQ(linesStartingWith(lines, " YEAR-END VALUES"), c.heads) << c.periods;
-        const std::string last = formatPicture("###########", 5000.0f + static_cast<float>(c.periods));
+        const std::string last = text::formatPicture("###########", 5000.0f + static_cast<float>(c.periods));
         const std::string row = linesStartingWith(lines, "A.T. NET CASH FLOW").back();
         EXPECT_EQ(row.substr(row.size() - last.size()), last) << "the last block ends with the last period";
     }
@@ -318,7 +318,7 @@ TEST(ReportWriter, CommaDelimitedFile)
     project.modeLifeCycle = 1;
     const Lines lines = reportLines(project, ReportForm::commaDelimited);
     EXPECT_EQ(lines[1], std::string(40, ' ') + "(LIFE-CYCLE COST ANALYSIS: TLC = $" +
-                            formatPicture("##########.", project.totalLifeCycleCost) + ")");
+                            text::formatPicture("##########.", project.totalLifeCycleCost) + ")");
     EXPECT_EQ(lines[3].substr(0, 64), " YEAR-0 ENDING VALUES:                INITIAL CASH EQUITY      $");
     EXPECT_EQ(lines[3].substr(64, 11), "     50000.") << "amounts without separators";
     for (const int line : {3, 4, 5}) EXPECT_EQ(lines[line].substr(lines[line].size() - 3), " , ") << line;
@@ -331,10 +331,10 @@ TEST(ReportWriter, CommaDelimitedFile)
     std::string units = "UNITS  .  .  .  .  #";
     std::string accumulated = "ACUM NET CASH FLOW K";
     for (int p = 1; p <= 12; ++p) {
-        heads += " ,     YEAR" + formatPicture("####", static_cast<float>(p));
-        cashFlows += " , " + formatPicture("###########", 5000.0f + static_cast<float>(p));
-        accumulated += " , " + formatPicture("###########", 40.0f + static_cast<float>(p));
-        if (p <= 6) units += " , " + formatPicture("###########", 100.0f + static_cast<float>(p));
+        heads += " ,     YEAR" + text::formatPicture("####", static_cast<float>(p));
+        cashFlows += " , " + text::formatPicture("###########", 5000.0f + static_cast<float>(p));
+        accumulated += " , " + text::formatPicture("###########", 40.0f + static_cast<float>(p));
+        if (p <= 6) units += " , " + text::formatPicture("###########", 100.0f + static_cast<float>(p));
     }
     EXPECT_EQ(linesStartingWith(lines, " YEAR-END VALUES"), Lines{heads});
     EXPECT_EQ(linesStartingWith(lines, "A.T. NET CASH FLOW"), Lines{cashFlows});

@@ -1,0 +1,96 @@
+#include "screens/calculation/calculation_screen.h"
+
+#include <memory>
+
+#include "engine/arithmetic_fault.h"
+#include "engine/calculation.h"
+#include "screens/calculation/console_progress.h"
+#include "engine/simulation_pass.h"
+#include "model/run_time_error.h"
+
+namespace quorvex::screens::calculation {
+namespace {
+
+
+// Runs an engine operation on the project. An arithmetic fault does not cost the user
+// the project: its number is shown, a key awaited and the project put back exactly as
+// it was. Returns false after a fault.
+template <typename Operation>
+bool runKeepingTheProject(App& app, Operation operation)
+{
+    const auto kept = std::make_unique<model::Project>(app.project);
+    try {
+        operation();
+        return true;
+    } catch (const model::RunTimeError& error) {
+        console::Console& console = app.console;
+        console.newLine();
+        console.printNumber(static_cast<float>(error.number()));
+        console.printText("unknown error", true);
+        console.printText("Press any key to continue...", true);
+        console.waitKey();
+        app.project = *kept;
+        return false;
+    }
+}
+
+void showFailure(console::Console& console)
+{
+    console.locate(8, 12);
+    console.setColor(0, 12);
+    console.printText(" CAN'T COMPUTE DATA! ", true);
+    console.beep();
+    console.locate(12, 46);
+    // The value typed is not used.
+    console.inputNumber(" ARE REVENUES TO LOW");
+}
+
+void refuse(console::Console& console, int row, int column, int background, const char* message)
+{
+    console.printAt(row, column, 0, background, message);
+    console.beep();
+}
+
+}  // namespace
+
+Route runCalculationScreen(App& app)
+{
+    console::Console& console = app.console;
+    ConsoleProgress progress(console);
+    engine::CalculationOutcome outcome = engine::CalculationOutcome::failed;
+    if (!runKeepingTheProject(app, [&] { outcome = engine::runCalculation(app.project, progress).outcome; }))
+        return Route::commandBar;
+    switch (outcome) {
+    case engine::CalculationOutcome::finished:
+        console.clearScreen();
+        console.beep();
+        return Route::printMenu;
+    case engine::CalculationOutcome::failed: showFailure(console); return Route::commandBar;
+    // entryMode is 5: the analysis-mode selection, then the data inputs screen.
+    case engine::CalculationOutcome::needsMode: return Route::analysisMode;
+    case engine::CalculationOutcome::noData:
+        console.clearScreen();
+        refuse(console, 2, 3, 4, " NO DATA TO COMPUTE * * ");
+        return Route::commandBar;
+    }
+    return Route::commandBar;
+}
+
+Route runRefreshPass(App& app)
+{
+    engine::PassEnd end = engine::PassEnd::dataInputs;
+    const bool passed = runKeepingTheProject(app, [&] {
+        engine::clearArithmeticFlags();
+        end = engine::startPassGuarded(app.project);
+        engine::throwOnArithmeticFlags();
+    });
+    if (!passed) return Route::commandBar;
+    if (end == engine::PassEnd::noData) {
+        refuse(app.console, 2, 1, 12, " N O   D A T A   *  * ");
+        return Route::commandBar;
+    }
+    // keyIn is "N" after a load, so the pass ends in the table refresh.
+    return Route::dataInputs;
+}
+
+}  // namespace quorvex::screens::calculation

@@ -1,0 +1,68 @@
+#include "screens/shell/error_handler.h"
+
+#include "text/cp437.h"
+#include "model/run_time_error.h"
+
+namespace quorvex::screens::shell {
+namespace {
+
+bool isNameError(int number)
+{
+    return number == model::errorNumber::fileNotFound || number == model::errorNumber::badFileName ||
+           number == model::errorNumber::pathNotFound;
+}
+
+// The screen of the file operation under way, or Route::restart when there is none.
+Route resumeRoute(float errorContext)
+{
+    if (errorContext == 1) return Route::saveProject;
+    if (errorContext == 2 || errorContext == 3) return Route::listProjectFiles;
+    if (errorContext == 4 || errorContext == 5) return Route::commandBar;
+    return Route::restart;
+}
+
+void waitForKey(console::Console& console)
+{
+    console.printText("Press any key to continue...", true);
+    console.waitKey();
+}
+
+Route restartEmpty(App& app)
+{
+    model::clearProject(app.project);
+    app.returnPoints.clear();
+    return Route::restart;
+}
+
+}  // namespace
+
+Route handleError(App& app)
+{
+    console::Console& console = app.console;
+    const float errorContext = app.project.errorContext;
+    const Route resume = resumeRoute(errorContext);
+    console.newLine();
+    console.printNumber(static_cast<float>(app.pendingError));
+    if (isNameError(app.pendingError)) {
+        console.newLine();
+        console.beep();
+        console.setColor(15, 0);
+        console.printText("Bad file name or file not found", true);
+        waitForKey(console);
+        if (resume != Route::restart) return resume;
+        console.printText("error -- ");
+        console.printNumber(errorContext);
+        console.printText("  **restart", true);
+        return restartEmpty(app);
+    }
+    console.printText("unknown error", true);
+    if (resume == Route::restart) return restartEmpty(app);
+    // A file operation failed for another reason (a full disk, a file that ends early
+    // or holds no project): say what failed and resume there with the project kept.
+    console.setColor(15, 0);
+    console.printText(text::toCp437(app.pendingErrorDetail), true);
+    waitForKey(console);
+    return resume;
+}
+
+}  // namespace quorvex::screens::shell
