@@ -12,6 +12,9 @@
 
 namespace quorvex::engine {
 
+using model::AnalysisKind;
+using model::EquityPass;
+
 enum class Step {
     startCalculation,     // the calculation start (again after an N.L. equity)
     firstPass,            // the guarded pass with its initialisation
@@ -32,7 +35,6 @@ enum class Step {
     finished,
     failed,
     needsMode,
-    noData,
 };
 
 class Calculation {
@@ -47,7 +49,7 @@ private:
     Step startCalculation();
     Step firstPass();
     Step pass();
-    static Step stepAfter(PassEnd end);
+    Step stepAfterPass() const;
     Step afterPass();
     Step rateFound();
     Step rsEquityStep();

@@ -56,40 +56,46 @@ void refuse(console::Console& console, int row, int column, int background, cons
 Route runCalculationScreen(App& app)
 {
     console::Console& console = app.console;
-    ConsoleProgress progress(console);
-    engine::CalculationOutcome outcome = engine::CalculationOutcome::failed;
-    if (!runKeepingTheProject(app, [&] { outcome = engine::runCalculation(app.project, progress).outcome; }))
-        return Route::commandBar;
-    switch (outcome) {
-    case engine::CalculationOutcome::finished:
-        console.clearScreen();
-        console.beep();
-        return Route::printMenu;
-    case engine::CalculationOutcome::failed: showFailure(console); return Route::commandBar;
-    // entryMode is 5: the analysis-mode selection, then the data inputs screen.
-    case engine::CalculationOutcome::needsMode: return Route::analysisMode;
-    case engine::CalculationOutcome::noData:
+    model::Project& project = app.project;
+    if (project.dataState == model::DataState::noProject) {
         console.clearScreen();
         refuse(console, 2, 3, 4, " NO DATA TO COMPUTE * * ");
         return Route::commandBar;
+    }
+    ConsoleProgress progress(console);
+    engine::CalculationOutcome outcome = engine::CalculationOutcome::failed;
+    if (!runKeepingTheProject(app, [&] { outcome = engine::runCalculation(project, progress).outcome; }))
+        return Route::commandBar;
+    switch (outcome) {
+    case engine::CalculationOutcome::finished:
+        project.entryMode = model::EntryMode::itemOrPass;
+        console.clearScreen();
+        console.beep();
+        return Route::printMenu;
+    case engine::CalculationOutcome::failed:
+        project.entryMode = model::EntryMode::itemOrPass;
+        showFailure(console);
+        return Route::commandBar;
+    // The analysis-mode selection in editing mode, then the data inputs screen.
+    case engine::CalculationOutcome::needsMode: project.entryMode = model::EntryMode::editing; return Route::analysisMode;
     }
     return Route::commandBar;
 }
 
 Route runRefreshPass(App& app)
 {
-    engine::PassEnd end = engine::PassEnd::dataInputs;
-    const bool passed = runKeepingTheProject(app, [&] {
-        engine::clearArithmeticFlags();
-        end = engine::startPassGuarded(app.project);
-        engine::throwOnArithmeticFlags();
-    });
-    if (!passed) return Route::commandBar;
-    if (end == engine::PassEnd::noData) {
+    model::Project& project = app.project;
+    if (project.dataState == model::DataState::noProject) {
         refuse(app.console, 2, 1, 12, " N O   D A T A   *  * ");
         return Route::commandBar;
     }
-    // keyIn is "N" after a load, so the pass ends in the table refresh.
+    const bool passed = runKeepingTheProject(app, [&] {
+        engine::clearArithmeticFlags();
+        engine::startPass(project, engine::PassPurpose::tableRefresh);
+        engine::throwOnArithmeticFlags();
+    });
+    if (!passed) return Route::commandBar;
+    project.entryMode = model::EntryMode::itemOrPass;
     return Route::dataInputs;
 }
 

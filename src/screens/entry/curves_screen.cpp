@@ -95,7 +95,7 @@ Route offerCurves(App& app)
     console.locate(2, 1);
     console.setColor(15, 0);
     console.printText(" N E W   D A T A   E N T E R E D   *  *  *  *  ");
-    if (project.entryMode >= 1) return Route::dataInputs;
+    if (project.entryMode > model::EntryMode::guided) return Route::dataInputs;
     // The end of the guided entry: a refresh pass fills the tables, then the data inputs.
     project.keyIn = "N";
     return Route::refreshPass;

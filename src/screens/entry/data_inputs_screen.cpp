@@ -161,7 +161,7 @@ Route showDataInputs(App& app)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
-    project.entryMode = 5;
+    project.entryMode = model::EntryMode::editing;
     project.editItem = 0;
     if (project.beginningInvestment < 500) {
         console.locate(2, 57);
@@ -169,13 +169,13 @@ Route showDataInputs(App& app)
         console.printText(" WARNING:INVEST= $");
         console.printNumber(project.beginningInvestment, true);
     }
-    if (project.dataState == 1) {
+    if (project.dataState == model::DataState::noProject) {
         console.locate(10, 40);
         console.setColor(0, 12);
         console.printText(" *  *  NO DATA *  * ");
     }
     drawFixedPart(console, project);
-    if (project.dataState == 1) return Route::commandBar;
+    if (project.dataState == model::DataState::noProject) return Route::commandBar;
     return drawFromBottomLines(app);
 }
 
@@ -193,22 +193,22 @@ Route askLineNumber(App& app)
     console.setColor(0, 10);
     console.beep();
     const std::string lineNumberAnswer = console.inputText(" LINE NUMBER: ");
-    project.dataState = 2;
+    project.dataState = model::DataState::resumed;
     project.firstRunRate = 0;
     console.setColor(14, 0);
     if (lineNumberAnswer == "/") {
-        project.dataState = 0;
+        project.dataState = model::DataState::project;
         return Route::commandBarRestoring;
     }
     if (lineNumberAnswer.empty()) {
-        project.dataState = 0;
+        project.dataState = model::DataState::project;
         return drawFromBottomLines(app);
     }
     project.editItem = leadingNumber(lineNumberAnswer);
     if (project.editItem == 0) return Route::dataInputs;
     console.clearScreen();
     project.keyIn = "N";
-    project.entryMode = 2;
+    project.entryMode = model::EntryMode::itemOrPass;
     console.locate(8, 2);
     console.setColor(14, 0);
     if (project.editItem > 25 || itemNumber(project.editItem) == 0) return Route::dataInputs;

@@ -7,7 +7,7 @@
 namespace quorvex::screens::entry {
 namespace {
 
-bool editing(const model::Project& project) { return project.entryMode > 0; }
+bool editing(const model::Project& project) { return project.entryMode > model::EntryMode::guided; }
 
 // A cleared screen with the frame and the step's heading.
 void startFramedScreen(console::Console& console, int row, int column, std::string_view heading)

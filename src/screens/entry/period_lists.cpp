@@ -129,7 +129,7 @@ EntryStep runPeriodList(App& app, EntryStep step)
     }
     if (list.firstValue) project.*list.firstValue = 0;
     if (list.clearAtEnd) console.clearScreen();
-    return project.entryMode > 0 ? EntryStep::extension : list.guidedNext;
+    return project.entryMode > model::EntryMode::guided ? EntryStep::extension : list.guidedNext;
 }
 
 EntryStep runNewFixedAssetsList(App& app)
@@ -157,7 +157,7 @@ EntryStep runNewFixedAssetsList(App& app)
         if (!(project.period > 0)) break;
     }
     console.clearScreen();
-    return project.entryMode > 0 ? EntryStep::extension : EntryStep::operatingCashFlows;
+    return project.entryMode > model::EntryMode::guided ? EntryStep::extension : EntryStep::operatingCashFlows;
 }
 
 }  // namespace quorvex::screens::entry

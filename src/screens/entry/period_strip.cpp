@@ -95,7 +95,7 @@ Route runPeriodStrip(App& app)
     console::Console& console = app.console;
     for (;;) {
         drawPeriodStrip(console, project);
-        if (project.dataState == 2) return Route::lineNumberPrompt;
+        if (project.dataState == model::DataState::resumed) return Route::lineNumberPrompt;
         const std::string stripKey = console.waitKey();
         if (stripKey == console::keys::left || stripKey == console::keys::right) {
             scrollPeriodStrip(project, stripKey == console::keys::right ? 1.0f : -1.0f);

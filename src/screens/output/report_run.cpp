@@ -101,14 +101,14 @@ bool runReport(App& app, report::ReportForm form, const SinkOpener& openSink)
     if (isPrinter(form)) {
         // Set before the device is opened, so that a printer that cannot be reached is
         // reported as a printing error.
-        project.errorContext = 4;
+        project.errorContext = model::ErrorContext::printing;
         project.reportChannel = 4;
         sink = openSink(app);
     }
     showCopyingBanner(app);
     if (!isPrinter(form)) {
         project.fileName += ".PRN";
-        project.errorContext = 5;
+        project.errorContext = model::ErrorContext::reportFile;
         project.reportChannel = 2;
         sink = openSink(app);
     }

@@ -31,7 +31,7 @@ Route showPrintMenu(App& app)
     for (;;) {
         app.console.clearScreen();
         project.keyIn = "";
-        if (project.dataState == 1) return refuseNoData(app, lightRed);
+        if (project.dataState == model::DataState::noProject) return refuseNoData(app, lightRed);
         switch (choosePrintDestination(app)) {
         case PrintDestination::commandBar: app.wipe(); return Route::commandBar;
         case PrintDestination::screen: app.console.clearScreen(); return Route::outputScreen;
@@ -56,7 +56,7 @@ Route showPrintMenu(App& app)
 Route openOutputScreen(App& app)
 {
     model::Project& project = app.project;
-    if (project.dataState == 1) return refuseNoData(app, red);
+    if (project.dataState == model::DataState::noProject) return refuseNoData(app, red);
     report::prepareReportValues(project);
     project.windowFirst = project.firstShownPeriod;
     project.reinvestmentRate = project.simReinvestmentRate;

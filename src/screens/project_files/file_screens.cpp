@@ -41,9 +41,9 @@ Route listProjectFiles(App& app)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
-    project.dataState = 0;
+    project.dataState = model::DataState::project;
     console.clearScreen();
-    project.errorContext = 3;
+    project.errorContext = model::ErrorContext::listing;
     std::string pattern = project.fileSpec;
     if (pattern.empty()) {
         console.setColor(15, 1);
@@ -99,7 +99,7 @@ Route loadProject(App& app)
         console.clearScreen();
         return Route::commandBar;
     }
-    project.errorContext = 2;
+    project.errorContext = model::ErrorContext::load;
     if (project.fileName.empty()) return Route::listProjectFiles;
 
     // Read into a copy started afresh: nothing of another project survives the load,
@@ -122,7 +122,7 @@ Route saveProject(App& app)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
-    if (project.dataState == 1) {
+    if (project.dataState == model::DataState::noProject) {
         console.clearScreen();
         console.locate(2, 3);
         console.setColor(0, 4);
@@ -132,7 +132,7 @@ Route saveProject(App& app)
         return Route::commandBar;
     }
     do {
-        project.errorContext = 1;
+        project.errorContext = model::ErrorContext::save;
         console.drawFrame();
         console.locate(5, 6);
         console.setColor(15, 0);

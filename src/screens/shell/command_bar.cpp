@@ -58,7 +58,7 @@ Route openCommandBar(App& app)
     model::Project& project = app.project;
     console::Console& console = app.console;
     project.keyIn = "";
-    project.entryMode = 0;
+    project.entryMode = model::EntryMode::guided;
     drawCommandBar(console);
     applyRateRule(project);
     console.drawFrame();
@@ -78,7 +78,7 @@ Route openCommandBar(App& app)
             // Esc with no screen waiting to be resumed leaves the bar waiting.
             if (app.returnPoints.empty()) continue;
             app.wipe();
-            project.dataState = 2;
+            project.dataState = model::DataState::resumed;
             const Route resume = app.returnPoints.back();
             app.returnPoints.pop_back();
             return resume;
@@ -87,7 +87,7 @@ Route openCommandBar(App& app)
             app.wipe();
             project.runNumber = 0;
             project.keyIn = "";
-            project.entryMode = 0;
+            project.entryMode = model::EntryMode::guided;
             project.runRate[1] = 0;
             return Route::calculation;
         case 'Q': return Route::quit;
@@ -110,7 +110,7 @@ Route startNewProject(App& app)
     app.wipe();
     model::clearProject(project);
     app.returnPoints.clear();
-    project.dataState = 0;
+    project.dataState = model::DataState::project;
     project.keyIn = "1";
     console.locate(2, 6);
     console.setColor(15, 1);

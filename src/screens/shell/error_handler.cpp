@@ -15,9 +15,9 @@ bool isNameError(int number)
 // The screen of the file operation under way, or Route::restart when there is none.
 Route resumeRoute(float errorContext)
 {
-    if (errorContext == 1) return Route::saveProject;
-    if (errorContext == 2 || errorContext == 3) return Route::listProjectFiles;
-    if (errorContext == 4 || errorContext == 5) return Route::commandBar;
+    if (errorContext == model::ErrorContext::save) return Route::saveProject;
+    if (errorContext == model::ErrorContext::load || errorContext == model::ErrorContext::listing) return Route::listProjectFiles;
+    if (errorContext == model::ErrorContext::printing || errorContext == model::ErrorContext::reportFile) return Route::commandBar;
     return Route::restart;
 }
 

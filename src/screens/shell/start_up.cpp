@@ -18,7 +18,7 @@ Route restart(App& app)
     showTitleScreens(app.console);
     app.wipe();
     project.keyIn = "";
-    project.dataState = 1;
+    project.dataState = model::DataState::noProject;
     project.fileSpec = "";
     model::applyDefaults(project);
     // With keyIn "" the defaults lead to the data inputs screen, which with no project

@@ -181,6 +181,7 @@ TEST(RefreshPass, FillsTheTablesOfALoadedProjectAndShowsTheDataInputs)
     EXPECT_GT(project.operatingRevenues[1], 0);
     EXPECT_NE(project.afterTaxNetCashFlow[8], 0);
     EXPECT_EQ(project.interestIncomeExpense[12], 0) << "no interest in a table refresh";
+    EXPECT_EQ(project.entryMode, 2);
 
     ScriptedApp empty;
     empty.app.project.dataState = 1;
