@@ -37,13 +37,13 @@ void Console::locate(int row, int column, bool cursorShown)
     screen_.cursorShown = cursorShown;
 }
 
-void Console::setColor(int foreground, int background)
+void Console::setColor(Colour foreground, Colour background)
 {
     screen_.foreground = foreground;
     screen_.background = background;
 }
 
-void Console::setColor(int foreground, int background, int border)
+void Console::setColor(Colour foreground, Colour background, Colour border)
 {
     setColor(foreground, background);
     screen_.border = border;
@@ -98,7 +98,7 @@ void Console::printAt(int row, int column, std::string_view text, bool lineEnd)
     printText(text, lineEnd);
 }
 
-void Console::printAt(int row, int column, int foreground, int background, std::string_view text, bool lineEnd)
+void Console::printAt(int row, int column, Colour foreground, Colour background, std::string_view text, bool lineEnd)
 {
     setColor(foreground, background);
     printAt(row, column, text, lineEnd);
@@ -195,7 +195,7 @@ void Console::drawFrame()
     static const std::string bottom = text::toCp437("╚") + std::string(78, '\xCD') + text::toCp437("╝");
     static const std::string side = text::toCp437("║");
     clearFunctionKeys();
-    setColor(2, 0);
+    setColor(green, black);
     locate(1, 1, false);
     printText(top);
     for (int row = 2; row <= 23; ++row) {
@@ -219,30 +219,30 @@ void Console::wipe(float& winkRate, float& wipeCount)
         if (wipeCount < 8) wipeCount = wipeCount + 1;
         for (int r = 1; r <= 12; ++r) {
             locate(r, 1);
-            setColor(1, 0);
+            setColor(blue, black);
             printText(field);
             if (r == 2 && wipeCount < 7) {
                 locate(2, 17);
-                setColor(7, 1);
+                setColor(white, blue);
                 printText("TOO SLOW?   GO TO 'ETC' MENU & INCREASE WINK RATE.", true);
             }
             locate(r + 1, 1);
-            setColor(11, 1);
+            setColor(lightCyan, blue);
             printText(topBar);
             flush();
             if (winkRate >= 1) terminal_.pause(winkRate);
             locate(25 - r, 1);
             printText(bottomBar);
             locate(26 - r, 1);
-            setColor(1, 0);
+            setColor(blue, black);
             printText(field);
         }
         locate(12, 1);
-        setColor(1, 0);
+        setColor(blue, black);
         printText(field);
         flush();
     }
-    setColor(14, 0, 15);
+    setColor(yellow, black, brightWhite);
     clearScreen();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/calculation.h"
 #include "engine/discounting.h"
 #include "engine/simulation_pass.h"
+#include "text/letter_key.h"
 
 namespace quorvex::engine {
 
@@ -77,7 +78,7 @@ private:
     int runSlot() const { return static_cast<int>(project_.runNumber); }
     float iterationLimit() const;
     int analysisPeriodCount() const;
-    bool rsEquityOn() const { return project_.rsEquityAnswer == "Y" || project_.rsEquityAnswer == "y"; }
+    bool rsEquityOn() const { return text::isLetterKey(project_.rsEquityAnswer, 'Y'); }
     // Progress is drawn outside the figures: it can neither hide nor raise a fault.
     template <typename Show>
     void show(Show showIt);

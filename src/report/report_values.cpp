@@ -3,8 +3,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "text/number_text.h"
+#include "engine/discounting.h"
 #include "report/period_range.h"
+#include "text/number_text.h"
 
 namespace quorvex::report {
 namespace {
@@ -36,14 +37,12 @@ void copySummaryRatios(model::Project& project)
     }
 }
 
-// Present value of the net revenues at the discount rate.
+// Present value of the net revenues at the discount rate. A report is shown whatever
+// rate the user entered after the calculation.
 float totalLifeCycleCost(const model::Project& project)
 {
-    float total = 0;
-    const int last = lastPeriodWithin(project.analysisPeriods);
-    for (int p = 1; p <= last; ++p)
-        total += project.netRevenues[p] / std::pow(1.0f + project.discountRate, static_cast<float>(p));
-    return total;
+    return engine::presentValue(project.netRevenues, project.discountRate,
+                                lastPeriodWithin(project.analysisPeriods), 0, engine::ZeroDivisor::infinite);
 }
 
 float otherIncomeSum(const model::Project& project)

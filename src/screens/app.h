@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "files/file_system.h"
 #include "model/project.h"
+#include "screens/colours.h"
 #include "screens/route.h"
 
 namespace quorvex::screens {
@@ -31,6 +32,16 @@ struct App {
 
     // Shorthand for the wipe with the project's wink rate and wipe count.
     void wipe() { console.wipe(project.winkRate, project.wipeCount); }
+
+    // Leaves a return point that Esc at the command bar resumes. Older return points are
+    // dropped beyond a few, so that a user who keeps leaving screens for the command bar
+    // never grows the list without bound.
+    void leaveReturnPoint(Route resume)
+    {
+        constexpr std::size_t returnPointLimit = 16;
+        if (returnPoints.size() == returnPointLimit) returnPoints.erase(returnPoints.begin());
+        returnPoints.push_back(resume);
+    }
 };
 
 }  // namespace quorvex::screens

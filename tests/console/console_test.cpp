@@ -76,7 +76,7 @@ TEST_F(ConsoleTest, NumbersTabsAndSpaces)
 TEST_F(ConsoleTest, InputLineEchoesInTheCurrentColoursAndAsksAgainUntilTheLineFits)
 {
     console.locate(10, 5);
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     terminal.type("12x\r");
     terminal.type("1");
     terminal.press(keys::left);  // extended keys do not edit

@@ -11,7 +11,7 @@ TEST(PrintUsing, WritesTheFormattedFieldAtTheCursorInTheCurrentColours)
 {
     console::ScriptedTerminal terminal;
     console::Console console(terminal);
-    console.setColor(15, 0);
+    console.setColor(console::brightWhite, console::black);
     console.locate(3, 5);
     printUsing(console, "RATE = #.####", 0.125f);
     printUsing(console, "#.####", 123456.0, true);

@@ -37,7 +37,7 @@ bool runKeepingTheProject(App& app, Operation operation)
 void showFailure(console::Console& console)
 {
     console.locate(8, 12);
-    console.setColor(0, 12);
+    console.setColor(black, lightRed);
     console.printText(" CAN'T COMPUTE DATA! ", true);
     console.beep();
     console.locate(12, 46);
@@ -45,9 +45,9 @@ void showFailure(console::Console& console)
     console.inputNumber(" ARE REVENUES TO LOW");
 }
 
-void refuse(console::Console& console, int row, int column, int background, const char* message)
+void refuse(console::Console& console, int row, int column, Colour background, const char* message)
 {
-    console.printAt(row, column, 0, background, message);
+    console.printAt(row, column, black, background, message);
     console.beep();
 }
 
@@ -59,7 +59,7 @@ Route runCalculationScreen(App& app)
     model::Project& project = app.project;
     if (project.dataState == model::DataState::noProject) {
         console.clearScreen();
-        refuse(console, 2, 3, 4, " NO DATA TO COMPUTE * * ");
+        refuse(console, 2, 3, red, " NO DATA TO COMPUTE * * ");
         return Route::commandBar;
     }
     ConsoleProgress progress(console);
@@ -86,7 +86,7 @@ Route runRefreshPass(App& app)
 {
     model::Project& project = app.project;
     if (project.dataState == model::DataState::noProject) {
-        refuse(app.console, 2, 1, 12, " N O   D A T A   *  * ");
+        refuse(app.console, 2, 1, lightRed, " N O   D A T A   *  * ");
         return Route::commandBar;
     }
     const bool passed = runKeepingTheProject(app, [&] {

@@ -1,6 +1,7 @@
 #include "screens/calculation/console_progress.h"
 
 #include "console/print_using.h"
+#include "screens/colours.h"
 
 namespace quorvex::screens::calculation {
 
@@ -8,9 +9,9 @@ void ConsoleProgress::calculationStarted()
 {
     console_.clearScreen();
     console_.locate(1, 15);
-    console_.setColor(15, 1);
+    console_.setColor(brightWhite, blue);
     console_.printText(" N O W   C O M P U T I N G  *  *  *  *  ", true);
-    console_.setColor(14, 0);
+    console_.setColor(yellow, black);
     console_.newLine();
     console_.flush();
 }
@@ -22,16 +23,16 @@ void ConsoleProgress::equityFound(engine::EquityLine line, float equity)
         console::printUsing(console_, "EQUITY = $##########,.", equity, true);
         break;
     case engine::EquityLine::rsEquity:
-        console_.setColor(14, 0);
+        console_.setColor(yellow, black);
         console::printUsing(console_, "R.S.EQUITY = $##########,.", equity, true);
         break;
     case engine::EquityLine::limitedByInvestment:
-        console_.setColor(12, 0);
+        console_.setColor(lightRed, black);
         console::printUsing(console_, " EQUITY LIMITED BY INITIAL INVESTMENT $##########,.", equity, true);
-        console_.setColor(14, 0);
+        console_.setColor(yellow, black);
         break;
     case engine::EquityLine::nonLeveraged:
-        console_.setColor(15, 0);
+        console_.setColor(brightWhite, black);
         console::printUsing(console_, "N.L. EQUITY = $##########,.", equity, true);
         break;
     }
@@ -39,25 +40,25 @@ void ConsoleProgress::equityFound(engine::EquityLine line, float equity)
 
 void ConsoleProgress::runStarted()
 {
-    console_.setColor(10, 0);
+    console_.setColor(lightGreen, black);
     console_.printText("$");
     console_.flush();
 }
 
 void ConsoleProgress::solverStepped(engine::StepMark mark)
 {
-    constexpr int colours[] = {14, 4, 11};  // rate or price, investment, R.S. equity
-    console_.setColor(colours[static_cast<int>(mark)], 0);
+    constexpr Colour colours[] = {yellow, red, lightCyan};  // rate or price, investment, R.S. equity
+    console_.setColor(colours[static_cast<int>(mark)], black);
     console_.printText("~");
 }
 
 void ConsoleProgress::capitalizedValueFound(float beginningInvestment)
 {
     console_.locate(5, 10);
-    console_.setColor(0, 15);
+    console_.setColor(black, brightWhite);
     console_.printText(" CAPITALIZED P.V.= $ ");
     console_.printNumber(beginningInvestment, true);
-    console_.setColor(14, 0);
+    console_.setColor(yellow, black);
 }
 
 }  // namespace quorvex::screens::calculation

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "text/letter_key.h"
+
 namespace quorvex::screens::calculation {
 namespace {
 
@@ -26,7 +28,7 @@ void showControlRemarks(console::Console& console)
         {16, "(Planning horizon.)"},
         {18, "(Enter 0 to 2000: Higher = Slower.)"},
     };
-    console.setColor(11, 0);
+    console.setColor(lightCyan, black);
     for (const auto& line : remarks) {
         console.locate(line.row, 40);
         console.printText(line.remark);
@@ -39,24 +41,21 @@ void printItem(console::Console& console, int row, const char* label)
     console.printText(label);
 }
 
-void drawControls(App& app)
+void drawControls(console::Console& console, const model::Project& project)
 {
-    model::Project& project = app.project;
-    console::Console& console = app.console;
     console.clearScreen();
     console.drawFrame();
     console.locate(3, 11);
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     console.printText(" C O N T R O L S,   E T C. ", true);
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     console.locate(5, 10);
-    console.setColor(15, 0);
+    console.setColor(brightWhite, black);
     console.printText(project.projectTitle, true);
     console.locate(23, 58);
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     console.printText(" '/' FOR Command Bar ", true);
-    console.setColor(14, 0);
-    if (project.rsEquityAnswer != "Y" && project.rsEquityAnswer != "y") project.rsEquityAnswer = "N";
+    console.setColor(yellow, black);
 
     printItem(console, 7, "1. ERROR LIMIT %    =");
     console.printNumber(project.errorLimitFraction * 100);
@@ -81,7 +80,7 @@ void drawControls(App& app)
     console.printText(project.rsEquityAnswer, true);
 
     showControlRemarks(console);
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     console.locate(20, 17);
     console.printText("CHOICE ? ", true);
 }
@@ -131,7 +130,9 @@ Route controlsMenu(App& app)
     model::Project& project = app.project;
     console::Console& console = app.console;
     for (;;) {
-        drawControls(app);
+        // Any answer but Y is shown, and taken, as N.
+        if (!text::isLetterKey(project.rsEquityAnswer, 'Y')) project.rsEquityAnswer = "N";
+        drawControls(console, project);
         console.locate(20, 25);
         project.keyIn = console.waitKey();
         const std::string key = project.keyIn;

@@ -1,6 +1,7 @@
 #include "screens/entry/curves_screen.h"
 
 #include "model/curves.h"
+#include "text/letter_key.h"
 
 namespace quorvex::screens::entry {
 namespace {
@@ -32,20 +33,20 @@ bool askYesNo(App& app, const CurvePrompt& prompt)
 {
     console::Console& console = app.console;
     console.clearScreen();
-    console.setColor(0, 11);
+    console.setColor(black, lightCyan);
     for (int line = 0; line < 2; ++line) {
         console.locate(prompt.explanationRow + line, 6);
         console.printText(prompt.explanation[line], true);
     }
-    console.setColor(15, 1);
+    console.setColor(brightWhite, blue);
     console.locate(prompt.questionRow, 2);
     console.printText(prompt.question);
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     std::string& key = app.project.keyIn;
     do key = console.waitKey();
     while (key != "Y" && key != "y" && key != "N" && key != "n");
     console.printText(key, true);
-    return key == "Y" || key == "y";
+    return text::isLetterKey(key, 'Y');
 }
 
 // The two typed percents of a curve into curvePercent and curveRate.
@@ -93,7 +94,7 @@ Route offerCurves(App& app)
     }
     console.clearScreen();
     console.locate(2, 1);
-    console.setColor(15, 0);
+    console.setColor(brightWhite, black);
     console.printText(" N E W   D A T A   E N T E R E D   *  *  *  *  ");
     if (project.entryMode > model::EntryMode::guided) return Route::dataInputs;
     // The end of the guided entry: a refresh pass fills the tables, then the data inputs.

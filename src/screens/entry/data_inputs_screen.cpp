@@ -4,7 +4,7 @@
 
 #include "text/typed_line.h"
 #include "screens/entry/entry_steps.h"
-#include "screens/output/page_text.h"
+#include "console/print_using.h"
 #include "screens/entry/period_strip.h"
 
 namespace quorvex::screens::entry {
@@ -46,11 +46,11 @@ void printAdValoremRow(console::Console& console, int row, std::string_view item
 void drawFixedPart(console::Console& console, model::Project& project)
 {
     const auto& labels = project.lineLabels;
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     console.printAt(3, 2, "1. TITLE: ");
-    console.setColor(15, 0);
+    console.setColor(brightWhite, black);
     console.printAt(3, 12, project.projectTitle);
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     printPictureAt(console, 4, 2, "2. BEGIN.INVEST: $ ##########,.", project.beginningInvestment);
     printPictureAt(console, 4, 33, " = #########,.", project.depreciableAssets);
     console.printText("(depr)");
@@ -58,9 +58,9 @@ void drawFixedPart(console::Console& console, model::Project& project)
     console.printText("(non-depr)");
     printPictureAt(console, 5, 5, "INVEST. TAX CREDIT = $ #########,.", project.investmentTaxCredit);
     printPictureAt(console, 5, 50, " 3. EQUITY = $ ##########,.", project.initialEquity);
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     console.printAt(6, 1, " DATA ENTRIES  - - - > ");
-    console.setColor(15, 1);
+    console.setColor(brightWhite, blue);
     console.printAt(7, 2, " 4. NUMBER OF UNITS(#)");
     console.printAt(8, 2, " 5. DOLLARS/UNIT ($'s)");
     printLabelRow(console, 9, " 6. ", labels[1], 22);
@@ -71,9 +71,9 @@ void drawFixedPart(console::Console& console, model::Project& project)
     console.printAt(14, 2, "11. DEPRECIATION . . $");
     console.printAt(15, 2, "12. TAX DEBITS . . . $");
     console.printAt(16, 2, "13. TAX CREDITS  . . $");
-    console.setColor(2, 0);
+    console.setColor(green, black);
     console.printAt(17, 1, "\xC6" + std::string(78, '\xCD') + "\xB5");
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     printPictureAt(console, 18, 2, "14. TAX RATE  .####", project.taxRate);
     printPictureAt(console, 18, 24, "18. BORROWING RATE     .####", project.shownBorrowingRate);
     printAdValoremRow(console, 18, "22. ", labels[3], ".#### ", project.revenueAdValoremRate);
@@ -86,17 +86,17 @@ void drawFixedPart(console::Console& console, model::Project& project)
     printPictureAt(console, 21, 2, "17. DISCOUNT  .####", project.discountRate);
     console.printAt(21, 24, "21. ANALYTIC MODE: ");
     nameAnalysisMode(project);
-    console.setColor(0, 11);
+    console.setColor(black, lightCyan);
     console.printAt(21, 43, project.analysisOption);
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     console.printAt(21, 55, "25. DATA CURVES");
 }
 
 void drawFooter(console::Console& console)
 {
-    console.setColor(11, 0);
+    console.setColor(lightCyan, black);
     console.printAt(23, 1, "  USE:  <- -> TO SCROLL,        'ENTER' TO TOGGLE,  &         'ESC' FOR OUTPUTS ");
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     console.printAt(23, 9, "<- ->");
     console.printAt(23, 34, "ENTER");
     console.printAt(23, 64, "ESC");
@@ -104,9 +104,9 @@ void drawFooter(console::Console& console)
 
 void drawBanner(console::Console& console)
 {
-    console.setColor(2, 0);
+    console.setColor(green, black);
     console.printAt(1, 1, "    " + std::string(30, '\xCD') + " DATA EXCHANGE " + std::string(28, '\xCD'));
-    console.setColor(0, 10);
+    console.setColor(black, lightGreen);
     console.printAt(1, 29, "< D A T A   I N P U T S >");
     console.printAt(1, 1, "[$=$]");
     console.printAt(1, 76, "[$=$]");
@@ -118,7 +118,7 @@ Route drawFromBottomLines(App& app)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
-    console.setColor(0, 10);
+    console.setColor(black, lightGreen);
     console.printAt(22, 1, std::string(80, ' '));
     console.printAt(22, 1, " LINE LABELS: ");
     console.printText(project.lineLabels[9]);
@@ -165,13 +165,13 @@ Route showDataInputs(App& app)
     project.editItem = 0;
     if (project.beginningInvestment < 500) {
         console.locate(2, 57);
-        console.setColor(0, 12);
+        console.setColor(black, lightRed);
         console.printText(" WARNING:INVEST= $");
         console.printNumber(project.beginningInvestment, true);
     }
     if (project.dataState == model::DataState::noProject) {
         console.locate(10, 40);
-        console.setColor(0, 12);
+        console.setColor(black, lightRed);
         console.printText(" *  *  NO DATA *  * ");
     }
     drawFixedPart(console, project);
@@ -183,19 +183,19 @@ Route askLineNumber(App& app)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
-    console.setColor(0, 0);
+    console.setColor(black, black);
     std::string dots = "  ";
     for (int i = 0; i < 38; ++i) dots += ". ";
     console.printAt(22, 2, dots);
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     console.printAt(23, 2, std::string(50, ' ') + "[ENTER  '/' FOR Command Bar]");
     console.locate(23, 2);
-    console.setColor(0, 10);
+    console.setColor(black, lightGreen);
     console.beep();
     const std::string lineNumberAnswer = console.inputText(" LINE NUMBER: ");
     project.dataState = model::DataState::resumed;
     project.firstRunRate = 0;
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     if (lineNumberAnswer == "/") {
         project.dataState = model::DataState::project;
         return Route::commandBarRestoring;
@@ -210,7 +210,7 @@ Route askLineNumber(App& app)
     project.keyIn = "N";
     project.entryMode = model::EntryMode::itemOrPass;
     console.locate(8, 2);
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     if (project.editItem > 25 || itemNumber(project.editItem) == 0) return Route::dataInputs;
     return Route::itemEntry;
 }

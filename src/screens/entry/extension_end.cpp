@@ -11,16 +11,16 @@ Route extendAndContinue(App& app)
     if (route == model::ExtensionRoute::noData) {
         console.clearScreen();
         console.newLine();
-        console.setColor(12, 0);
+        console.setColor(lightRed, black);
         console.printText(" N O   D A T A  *  *  ");
-        console.setColor(14, 0);
+        console.setColor(yellow, black);
         console.beep();
         return Route::commandBar;
     }
     console.locate(2, 2);
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     console.printText("  E X T E N S I O N S    R E C A L C U L A T E D  *  * ", true);
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     switch (route) {
     case model::ExtensionRoute::dataInputs: return Route::dataInputs;
     // keyIn "N" (the cash-flow question answered N) asks for a pass that ends on the data

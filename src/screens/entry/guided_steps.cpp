@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "screens/entry/entry_prompts.h"
+#include "text/letter_key.h"
 
 namespace quorvex::screens::entry {
 namespace {
@@ -14,13 +15,13 @@ void startFramedScreen(console::Console& console, int row, int column, std::stri
 {
     console.clearScreen();
     console.drawFrame();
-    console.printAt(row, column, 15, 1, heading, true);
+    console.printAt(row, column, brightWhite, blue, heading, true);
 }
 
 // The colour of the prompts and the empty line before the first one.
-void beginPrompts(console::Console& console, int foreground)
+void beginPrompts(console::Console& console, Colour foreground)
 {
-    console.setColor(foreground, 0);
+    console.setColor(foreground, black);
     console.newLine();
 }
 
@@ -40,7 +41,7 @@ EntryStep runTitleStep(App& app)
 {
     console::Console& console = app.console;
     console.drawFrame();
-    console.setColor(15, 0);
+    console.setColor(brightWhite, black);
     console.locate(6, 4);
     app.project.projectTitle = console.inputText("TITLE");
     console.newLine();
@@ -84,7 +85,7 @@ EntryStep runAnalysisModeStep(App& app)
     console::Console& console = app.console;
     for (;;) {
         startFramedScreen(console, 4, 4, " SELECT ANALYSIS MODE ");
-        console.setColor(14, 0);
+        console.setColor(yellow, black);
         console.locate(6, 6);
         console.printText("RR for Rate-of-Return analysis");
         console.locate(7, 6);
@@ -112,7 +113,7 @@ EntryStep runAnalysisModeStep(App& app)
 EntryStep runInvestmentFactorsStep(App& app)
 {
     startFramedScreen(app.console, 4, 4, "      INVESTMENT FACTORS       ");
-    beginPrompts(app.console, 14);
+    beginPrompts(app.console, yellow);
     askAll(app, {&prompts::workingCapital, &prompts::taxRate, &prompts::inflationRate, &prompts::compoundingRate,
                  &prompts::discountRate});
     return EntryStep::equity;
@@ -121,8 +122,8 @@ EntryStep runInvestmentFactorsStep(App& app)
 EntryStep runEquityStep(App& app)
 {
     startFramedScreen(app.console, 2, 4, " E Q U I T Y   I N V E S T M E N T   F A C T O R S ");
-    app.console.printAt(3, 15, 15, 1, "(ENTER ZEROS FOR IRR ANALYSIS)", true);
-    beginPrompts(app.console, 15);
+    app.console.printAt(3, 15, brightWhite, blue, "(ENTER ZEROS FOR IRR ANALYSIS)", true);
+    beginPrompts(app.console, brightWhite);
     askAll(app, {&prompts::initialEquity, &prompts::borrowingRate, &prompts::reinvestmentRate});
     return EntryStep::assets;
 }
@@ -130,7 +131,7 @@ EntryStep runEquityStep(App& app)
 EntryStep runAssetsStep(App& app)
 {
     startFramedScreen(app.console, 3, 4, "       ASSETS & RELATED FACTORS      ");
-    beginPrompts(app.console, 14);
+    beginPrompts(app.console, yellow);
     askAssets(app);
     return EntryStep::newFixedAssets;
 }
@@ -139,8 +140,8 @@ EntryStep runOperatingCashFlowsStep(App& app)
 {
     console::Console& console = app.console;
     console.clearScreen();
-    console.printAt(4, 4, 15, 1, "      OPERATING CASH FLOWS     ", true);
-    beginPrompts(console, 14);
+    console.printAt(4, 4, brightWhite, blue, "      OPERATING CASH FLOWS     ", true);
+    beginPrompts(console, yellow);
     askAll(app, {&prompts::revenueAdValorem, &prompts::inventoryAdValorem});
     askFixedAssetAdValorem(app);
     return EntryStep::cashFlowQuestion;
@@ -153,10 +154,10 @@ EntryStep runCashFlowQuestion(App& app)
     console.clearScreen();
     console.newLine();
     console.locate(4, 2);
-    console.setColor(15, 1);
+    console.setColor(brightWhite, blue);
     project.keyIn = console.inputText(" CASH FLOW ENTRIES: (F)IRST OR (S)PECIFIC PERIODS ");
-    console.setColor(14, 0);
-    return project.keyIn == "S" || project.keyIn == "s" ? EntryStep::periodChain : EntryStep::firstUnits;
+    console.setColor(yellow, black);
+    return text::isLetterKey(project.keyIn, 'S') ? EntryStep::periodChain : EntryStep::firstUnits;
 }
 
 EntryStep runFirstUnitsStep(App& app)
@@ -164,9 +165,9 @@ EntryStep runFirstUnitsStep(App& app)
     console::Console& console = app.console;
     console.clearScreen();
     console.locate(3, 2);
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     console.printText(" ENTER 1st PERIOD DATA ");
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     ask(app, prompts::firstUnits);
     return editing(app.project) ? EntryStep::extension : EntryStep::firstDollars;
 }
@@ -176,13 +177,13 @@ EntryStep runFirstDollarsStep(App& app)
     console::Console& console = app.console;
     console.clearScreen();
     console.locate(3, 2);
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     console.printText(" 1st PERIOD $-DATA INCREASES");
     // The whole percent of the stored fraction, taken in double precision: a rate typed
     // as 3 is stored just below 0.03 and shows 2.
     console.printNumber(static_cast<float>(std::floor(static_cast<double>(app.project.inflationRate) * 100.0)));
     console.printText("%/PERIOD ", true);
-    beginPrompts(console, 14);
+    beginPrompts(console, yellow);
     askAll(app, {&prompts::firstRevenue, &prompts::firstDirectCost, &prompts::firstPayroll, &prompts::firstAdmin});
     return EntryStep::derivedValues;
 }

@@ -2,6 +2,7 @@
 
 #include "screens/entry/entry_prompts.h"
 #include "screens/entry/entry_steps.h"
+#include "text/letter_key.h"
 
 namespace quorvex::screens::entry {
 namespace {
@@ -19,12 +20,12 @@ EntryStep askFirstOrSpecific(App& app, int item)
     std::string periodsChoiceKey;
     while (periodsChoiceKey != "F" && periodsChoiceKey != "f" && periodsChoiceKey != "S" && periodsChoiceKey != "s")
         periodsChoiceKey = console.waitKey();
-    if (periodsChoiceKey == "S" || periodsChoiceKey == "s") return EntryStep::periodChain;
+    if (text::isLetterKey(periodsChoiceKey, 'S')) return EntryStep::periodChain;
 
     console.locate(6, 4);
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     console.printText("  ENTER FIRST PERIOD DATA  .  .  ");
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     console.locate(8, 1);
     switch (item) {
     case 4: return EntryStep::firstUnits;

@@ -28,26 +28,26 @@ void drawLabels(App& app)
     console::Console& console = app.console;
     console.clearScreen();
     console.drawFrame();
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     console.locate(2, 4);
     console.printText(" L A B E L S   *   *  ");
     console.locate(23, 58);
     console.printText(" '/' FOR Command Bar ");
-    console.setColor(15, 0);
+    console.setColor(brightWhite, black);
     console.locate(4, 8);
     console.printText(project.projectTitle);
-    console.setColor(0, 10);
+    console.setColor(black, lightGreen);
     console.locate(8, 5);
     console.printText(" FILE NAME (0): " + project.lineLabels[setNameLabel]);
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     for (int line = 1; line <= 9; ++line) {
         console.locate(9 + line, 15);
         console.printText(std::to_string(line) + ". " + project.lineLabels[screenLines[line - 1].label]);
     }
-    console.setColor(0, 11);
+    console.setColor(black, lightCyan);
     console.locate(8, 48);
     console.printText(" Default Labels . . . ");
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     for (int line = 1; line <= 9; ++line) {
         console.locate(9 + line, 50);
         console.printText(screenLines[line - 1].defaultName);
@@ -77,9 +77,9 @@ void editLabel(App& app, std::string& label)
     label = "";
     project.keyIn = "";
     console.locate(20, 25);
-    console.setColor(15, 15);
+    console.setColor(brightWhite, brightWhite);
     console.printText(std::string(labelLength, '.'));
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     std::string& key = project.lineLabels[0];
     for (;;) {
         key = console.waitKey();
@@ -92,7 +92,7 @@ void editLabel(App& app, std::string& label)
         key = "";
     }
     key = "";
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
 }
 
 // " 1=MONTH, 2=QUARTER, 3=YEAR ": any other answer keeps the time unit.

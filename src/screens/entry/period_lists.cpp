@@ -66,10 +66,10 @@ bool checkPeriod(App& app)
     project.period = 0;
     project.entryAmount = 0;
     console.locate(12, 30);
-    console.setColor(0, 4);
+    console.setColor(black, red);
     console.printText(" ERROR! TRY AGAIN ", true);
     console.beep();
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     project.entryRejected = 1;
     return false;
 }
@@ -83,18 +83,18 @@ bool hasColumn(int column) { return column >= 0 && column <= model::maxPeriods; 
 void drawListHeader(console::Console& console)
 {
     console.clearScreen();
-    console.printAt(22, 4, 0, 15, " ENTER ',' TO EXIT ", true);
-    console.printAt(4, 1, 0, 15, "  ENTER DATA ON PERIOD-BY-PERIOD BASIS  ", true);
-    console.setColor(14, 0);
+    console.printAt(22, 4, black, brightWhite, " ENTER ',' TO EXIT ", true);
+    console.printAt(4, 1, black, brightWhite, "  ENTER DATA ON PERIOD-BY-PERIOD BASIS  ", true);
+    console.setColor(yellow, black);
     console.newLine();
 }
 
 EntryStep runPeriodChainHeader(App& app)
 {
     console::Console& console = app.console;
-    console.printAt(22, 4, 0, 15, " ENTER ',' TO EXIT ", true);
-    console.printAt(6, 1, 0, 15, "   ENTER DATA ON PERIOD-BY-PERIOD BASIS   ", true);
-    console.setColor(14, 0);
+    console.printAt(22, 4, black, brightWhite, " ENTER ',' TO EXIT ", true);
+    console.printAt(6, 1, black, brightWhite, "   ENTER DATA ON PERIOD-BY-PERIOD BASIS   ", true);
+    console.setColor(yellow, black);
     console.locate(8, 1);
     switch (itemNumber(app.project.editItem)) {
     case 2: return EntryStep::revenueList;
@@ -141,9 +141,9 @@ EntryStep runNewFixedAssetsList(App& app)
     console.clearScreen();
     drawListHeader(console);
     console.locate(2, 1);
-    console.setColor(15, 1);
+    console.setColor(brightWhite, blue);
     console.printText(" OPERATING PERIOD INVESTMENTS  (NEW FIXED ASSETS) ");
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     console.locate(6, 6);
     for (;;) {
         project.entryRejected = 0;

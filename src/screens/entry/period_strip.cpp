@@ -6,7 +6,6 @@
 #include "console/keys.h"
 #include "text/number_text.h"
 #include "console/print_using.h"
-#include "screens/shell/command_bar.h"
 
 namespace quorvex::screens::entry {
 namespace {
@@ -49,7 +48,7 @@ constexpr StripRow pictureRows[] = {
 void leaveStripReturnPoint(App& app)
 {
     std::erase(app.returnPoints, Route::lineNumberPrompt);
-    shell::leaveReturnPoint(app, Route::lineNumberPrompt);
+    app.leaveReturnPoint(Route::lineNumberPrompt);
 }
 
 }  // namespace
@@ -60,12 +59,12 @@ void drawPeriodStrip(console::Console& console, model::Project& project)
     const auto period = [&](int k) { return project.firstShownPeriod + static_cast<float>(k); };
 
     console.locate(6, stripColumn);
-    console.setColor(0, 11);
+    console.setColor(black, lightCyan);
     for (int k = 0; k < periodsShown; ++k)
         console.printText(rightAligned(project.lineLabels[8] + text::numberText(period(k))));
     console.printText(" ");
 
-    console.setColor(15, 1);
+    console.setColor(brightWhite, blue);
     console.locate(7, stripColumn);
     for (int k = 0; k < periodsShown; ++k)
         console.printText(rightAligned(text::numberText(std::floor(valueAt(project.units, period(k))))));
@@ -77,7 +76,7 @@ void drawPeriodStrip(console::Console& console, model::Project& project)
             printUsing(console, line.picture, valueAt(project.*line.series, period(k)));
         console.printText(" ");
     }
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
 }
 
 void scrollPeriodStrip(model::Project& project, float step)

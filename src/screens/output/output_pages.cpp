@@ -13,16 +13,29 @@ using console::Console;
 
 void drawFooter(Console& console)
 {
-    console.setColor(0, 11);
+    console.setColor(black, lightCyan);
     console.printAt(24, 1, text::toCp437("║  USE ARROWS                'ESC' For Input Screen           '/' Command Bar  ║"));
     console.printAt(25, 1,
             text::toCp437("╚" + report::repeated("═", 19) + "[ D A T A   O U T P U T   S C R E E N ]" + report::repeated("═", 20) + "╝"));
-    console.setColor(yellow, 0);
+    console.setColor(yellow, black);
 }
 
 }  // namespace
 
-void drawOutputPage(Console& console, model::Project& project, OutputPage page)
+void preparePage(model::Project& project, OutputPage page)
+{
+    switch (page) {
+    case OutputPage::summary:
+        project.windowFirst = 1;
+        project.reinvestmentRate = 0;
+        break;
+    case OutputPage::revenue:
+    case OutputPage::cashFlow: settleWindow(project); break;
+    case OutputPage::sensitivity: break;
+    }
+}
+
+void drawOutputPage(Console& console, const model::Project& project, OutputPage page)
 {
     switch (page) {
     case OutputPage::summary: drawSummaryPage(console, project); break;

@@ -11,9 +11,13 @@ namespace quorvex::screens::output {
 // The order of the pages as the up and down arrows step through them.
 enum class OutputPage { summary, revenue, cashFlow, sensitivity };
 
-// Draws the page; the revenue and cash-flow pages first work out their window (and
-// clear the screen when it reaches past the life or the analysis), the summary page
-// sets the window back to period 1.
-void drawOutputPage(console::Console& console, model::Project& project, OutputPage page);
+// Sets what the page shows before it is drawn: the revenue and cash-flow pages work out
+// their window, the summary page sets the window back to period 1 and the
+// reinvestment rate to 0.
+void preparePage(model::Project& project, OutputPage page);
+
+// Draws the page as prepared; the revenue and cash-flow pages first clear the screen
+// when their window reaches past the life or the analysis.
+void drawOutputPage(console::Console& console, const model::Project& project, OutputPage page);
 
 }  // namespace quorvex::screens::output

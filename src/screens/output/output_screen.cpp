@@ -1,7 +1,6 @@
 #include "screens/output/output_screen.h"
 
 #include "console/keys.h"
-#include "screens/shell/command_bar.h"
 
 namespace quorvex::screens::output {
 namespace {
@@ -47,7 +46,11 @@ Route runOutputScreen(App& app, OutputPage page)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
-    drawOutputPage(console, project, page);
+    const auto show = [&] {
+        preparePage(project, page);
+        drawOutputPage(console, project, page);
+    };
+    show();
     for (;;) {
         const std::string key = console.waitKey();
         if (key == keys::left || key == keys::right) {
@@ -55,18 +58,18 @@ Route runOutputScreen(App& app, OutputPage page)
             // The summary page has no window; the sensitivity page gives way to it.
             if (page == OutputPage::summary) continue;
             if (page == OutputPage::sensitivity) page = OutputPage::summary;
-            drawOutputPage(console, project, page);
+            show();
         } else if (key == keys::up || key == keys::down) {
             console.clearScreen();
             page = key == keys::down ? pageBelow(page) : pageAbove(page);
-            drawOutputPage(console, project, page);
+            show();
         } else if (key == "/") {
             app.wipe();
             console.locate(14, 24);
-            console.setColor(14, 0);
+            console.setColor(yellow, black);
             console.printText(" 'Esc' to return output screen");
             project.outputPage = static_cast<float>(page);
-            shell::leaveReturnPoint(app, Route::outputScreenResume);
+            app.leaveReturnPoint(Route::outputScreenResume);
             return Route::commandBarRestoring;
         } else if (key == keys::escape) {
             project.keyIn = "";

@@ -4,13 +4,11 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "screens/colours.h"
 #include "model/project.h"
 #include "console/print_using.h"
 
 namespace quorvex::screens::output {
-
-inline constexpr int yellow = 14;
-inline constexpr int lightGreen = 10;
 
 // The rates and the mode that every status line of the output screen ends with.
 inline void printRatesAndMode(console::Console& console, const model::Project& project)

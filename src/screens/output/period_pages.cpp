@@ -26,7 +26,7 @@ struct ScreenRow {
     Series ProjectData::*series;
     const char* picture;
     RowKind kind;
-    int colour;
+    Colour colour;
 };
 
 // clang-format off
@@ -70,28 +70,15 @@ constexpr ScreenRow moniesRows[] = {
 };
 // clang-format on
 
-void settleWindow(Console& console, Project& project)
+// Fewer columns than the window has room for: the screen is cleared first.
+void clearForShortWindow(Console& console, const Project& project)
 {
-    project.windowLast = project.windowFirst + 4;
-    project.firstShownPeriod = project.windowFirst;
-    project.operatingLast = project.windowLast;
-    if (project.windowLast > project.analysisPeriods) {
-        project.windowLast = project.analysisPeriods;
-        project.operatingLast = project.analysisPeriods;
-    }
-    if (project.operatingLast > project.projectLife) {
-        project.operatingLast = project.projectLife;
-        if (project.windowLast - 2 > project.projectLife) {
-            project.operatingLast = 0;
-            project.firstShownPeriod = 0;
-        }
-    }
     if (project.windowLast > project.operatingLast) console.clearScreen();
 }
 
 void drawWindowHeads(Console& console, const Project& project)
 {
-    console.setColor(0, 11);
+    console.setColor(black, lightCyan);
     console.printAt(1, 1, ".  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  . ");
     console.printAt(1, 1, project.projectTitle);
     console.locate(1, 46);
@@ -107,7 +94,7 @@ void drawWindowHeads(Console& console, const Project& project)
 void drawRows(Console& console, const Project& project, std::span<const ScreenRow> rows)
 {
     for (const ScreenRow& row : rows) {
-        console.setColor(row.colour, 0);
+        console.setColor(row.colour, black);
         console.printAt(row.row, 1, row.label ? std::string(row.label) : report::paddedLabel(project.lineLabels[row.labelIndex]));
         console.locate(row.row, 21);
         const bool operating = row.kind == RowKind::operating;
@@ -120,20 +107,38 @@ void drawRows(Console& console, const Project& project, std::span<const ScreenRo
 
 }  // namespace
 
-void drawRevenuePage(Console& console, Project& project)
+void settleWindow(Project& project)
 {
-    settleWindow(console, project);
+    project.windowLast = project.windowFirst + 4;
+    project.firstShownPeriod = project.windowFirst;
+    project.operatingLast = project.windowLast;
+    if (project.windowLast > project.analysisPeriods) {
+        project.windowLast = project.analysisPeriods;
+        project.operatingLast = project.analysisPeriods;
+    }
+    if (project.operatingLast > project.projectLife) {
+        project.operatingLast = project.projectLife;
+        if (project.windowLast - 2 > project.projectLife) {
+            project.operatingLast = 0;
+            project.firstShownPeriod = 0;
+        }
+    }
+}
+
+void drawRevenuePage(Console& console, const Project& project)
+{
+    clearForShortWindow(console, project);
     drawWindowHeads(console, project);
     drawRows(console, project, revenueRows);
 }
 
-void drawCashFlowPage(Console& console, Project& project)
+void drawCashFlowPage(Console& console, const Project& project)
 {
-    settleWindow(console, project);
+    clearForShortWindow(console, project);
     drawWindowHeads(console, project);
     drawRows(console, project, cashFlowRows);
     if (!report::isEquityProject(project)) return;
-    console.setColor(lightGreen, 0);
+    console.setColor(lightGreen, black);
     console.printAt(19, 1, "BEGINING-OF-" + project.lineLabels[8] + " VALUES  FOR  MONIES . .");
     drawRows(console, project, moniesRows);
 }

@@ -7,8 +7,12 @@
 
 namespace quorvex::screens::output {
 
-// Each first works out the window and clears the screen when it shows fewer columns.
-void drawRevenuePage(console::Console& console, model::Project& project);
-void drawCashFlowPage(console::Console& console, model::Project& project);
+// Works out the five-period window from its first period: the last period shown, and
+// the first and last of the operating rows, which stop at the life.
+void settleWindow(model::Project& project);
+
+// Each first clears the screen when the window shows fewer columns.
+void drawRevenuePage(console::Console& console, const model::Project& project);
+void drawCashFlowPage(console::Console& console, const model::Project& project);
 
 }  // namespace quorvex::screens::output

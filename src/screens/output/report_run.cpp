@@ -1,45 +1,12 @@
 #include "screens/output/report_run.h"
 
-#include <filesystem>
-
-#include "files/file_system.h"
-#include "files/host_names.h"
-#include "report/printer_spool.h"
-#include "report/report_file.h"
 #include "report/report_values.h"
+#include "text/letter_key.h"
 
 namespace quorvex::screens::output {
 namespace {
 
 using console::Console;
-
-class PrinterSink : public ReportSink {
-public:
-    std::ostream& stream() override { return spool_.stream(); }
-    void finish() override { spool_.finish(); }
-
-private:
-    report::PrinterSpool spool_;
-};
-
-class FileSink : public ReportSink {
-public:
-    explicit FileSink(const std::string& path) : file_(path) {}
-    std::ostream& stream() override { return file_.stream(); }
-    void finish() override { file_.commit(); }
-
-private:
-    report::ReportFile file_;
-};
-
-// The file a typed name names on the host, as for the project files (drive letters,
-// "\" folders, letter case).
-std::string hostPath(const std::string& typedName)
-{
-    const files::HostName name = files::mapTypedName(typedName, files::hostFileSystem().currentDirectory());
-    const std::filesystem::path folder = files::resolveFolder(name.folder);
-    return (folder / files::findFile(folder, name.leaf)).string();
-}
 
 bool isPrinter(report::ReportForm form) { return form == report::ReportForm::printer; }
 
@@ -49,11 +16,11 @@ bool deviceReady(App& app, report::ReportForm form)
     Console& console = app.console;
     console.clearScreen();
     console.locate(12, 24);
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     console.printText(isPrinter(form) ? " IS PRINTER READY (y/n)? " : " IS DRIVE READY (y/n)?");
     console.drawFrame();
     const std::string answer = console.waitKey();
-    if (answer == "y" || answer == "Y") return true;
+    if (text::isLetterKey(answer, 'Y')) return true;
     console.clearScreen();
     return false;
 }
@@ -63,10 +30,10 @@ void showCopyingBanner(App& app)
     Console& console = app.console;
     console.clearScreen();
     console.locate(8, 20);
-    console.setColor(15, 1);
+    console.setColor(brightWhite, blue);
     console.printText(" C O P Y I N G  /  P R I N T I N G  *  *  *  * ");
     console.locate(12, 6);
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     console.printText(app.project.projectTitle);
     console.drawFrame();
     console.flush();
@@ -84,9 +51,9 @@ void waitForNextPage(App& app)
     console.inputText(" P R E S S   R E T U R N ");
     console.clearScreen();
     console.locate(12, 20);
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     console.printText(" P R I N T I N G  *  * ");
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     console.flush();
 }
 
@@ -97,7 +64,7 @@ bool runReport(App& app, report::ReportForm form, const SinkOpener& openSink)
     model::Project& project = app.project;
     report::prepareReportValues(project);
     if (!deviceReady(app, form)) return false;
-    std::unique_ptr<ReportSink> sink;
+    std::unique_ptr<report::ReportSink> sink;
     if (isPrinter(form)) {
         // Set before the device is opened, so that a printer that cannot be reached is
         // reported as a printing error.
@@ -119,12 +86,12 @@ bool runReport(App& app, report::ReportForm form, const SinkOpener& openSink)
 
 bool runPrinterReport(App& app)
 {
-    return runReport(app, report::ReportForm::printer, [](App&) { return std::make_unique<PrinterSink>(); });
+    return runReport(app, report::ReportForm::printer, [](App&) { return report::openPrinterSink(); });
 }
 
 bool runDiskReport(App& app, report::ReportForm form)
 {
-    return runReport(app, form, [](App& opened) { return std::make_unique<FileSink>(hostPath(opened.project.fileName)); });
+    return runReport(app, form, [](App& opened) { return report::openFileSink(opened.project.fileName); });
 }
 
 Route finishReport(App& app)
@@ -132,10 +99,10 @@ Route finishReport(App& app)
     Console& console = app.console;
     console.clearScreen();
     console.locate(10, 6);
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     console.printText(" F I N I S H E D  *  *  * ");
     console.beep();
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     return Route::commandBar;
 }
 

@@ -7,22 +7,14 @@
 #include <memory>
 #include <ostream>
 
+#include "report/report_sinks.h"
 #include "report/report_writer.h"
 #include "screens/app.h"
 
 namespace quorvex::screens::output {
 
-// The destination of a report as the screens hand it to the writer.
-class ReportSink {
-public:
-    virtual ~ReportSink() = default;
-    virtual std::ostream& stream() = 0;
-    // Puts the finished report in place (the file) or hands it over (the printer).
-    virtual void finish() = 0;
-};
-
 // Opens the sink of a report once the user said the device is ready.
-using SinkOpener = std::function<std::unique_ptr<ReportSink>(App&)>;
+using SinkOpener = std::function<std::unique_ptr<report::ReportSink>(App&)>;
 
 // Prints the report on the spooler. False when the printer was not ready.
 bool runPrinterReport(App& app);

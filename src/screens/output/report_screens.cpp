@@ -9,19 +9,17 @@ namespace quorvex::screens::output {
 namespace {
 
 // The refusal of the views without a project in memory.
-Route refuseNoData(App& app, int background)
+Route refuseNoData(App& app, Colour background)
 {
     console::Console& console = app.console;
     console.clearScreen();
     console.locate(2, 3);
-    console.setColor(0, background);
+    console.setColor(black, background);
     console.printText(" NO DATA TO PRINT * * ");
     console.beep();
     return Route::commandBar;
 }
 
-constexpr int red = 4;
-constexpr int lightRed = 12;
 
 }  // namespace
 

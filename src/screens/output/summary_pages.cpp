@@ -10,27 +10,25 @@ namespace quorvex::screens::output {
 using console::Console;
 using model::Project;
 
-void drawSummaryPage(Console& console, Project& project)
+void drawSummaryPage(Console& console, const Project& project)
 {
-    project.windowFirst = 1;
-    project.reinvestmentRate = 0;
     console.clearScreen();
     console.drawFrame();
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     console.printAt(2, 3, "  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  . ");
-    console.setColor(0, lightGreen);
+    console.setColor(black, lightGreen);
     console.locate(1, 42);
     printStatus(console, project, "<", ">");
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     console.printAt(2, 3, project.projectTitle);
-    console.setColor(0, 11);
+    console.setColor(black, lightCyan);
     console.locate(3, 3);
     if (project.modeRateOfReturn > 0) console.printText(" RATE-OF-RETURN ANALYSIS ");
     if (project.runRate[1] != 0 && project.modeLifeCycle > 0)
         printUsing(console, " LIFE-CYCLE ANALYSIS: TLC = $#########,.", project.totalLifeCycleCost);
     if (project.modePresentValue > 0) console.printText(" CAPITALIZED PRESENT VALUE ANALYSIS ");
 
-    console.setColor(yellow, 0);
+    console.setColor(yellow, black);
     printPictureAt(console, 5, 15, "F.ASSET INVEST.  =$#########,.", project.beginningInvestment);
     printPictureAt(console, 6, 15, "WORKING CAPITAL  =$#########,.", project.initialWorkingCapital);
     printPictureAt(console, 7, 15, "TOTAL INVEST.    =$#########,.", project.totalInitialInvestment);
@@ -48,9 +46,9 @@ void drawSummaryPage(Console& console, Project& project)
     console.printText(")=$");
     printUsing(console, "##########,.", report::readBack(project.presentValueText));
 
-    console.setColor(0, 11);
+    console.setColor(black, lightCyan);
     console.printAt(14, 42, " AVERAGE DISTRIBUTION OF REVENUES ");
-    console.setColor(yellow, 0);
+    console.setColor(yellow, black);
     const auto& ratios = project.summaryRatios;
     const struct {
         const char* left;
@@ -79,7 +77,7 @@ void drawSensitivityPage(Console& console, const Project& project)
 {
     console.clearScreen();
     console.drawFrame();
-    console.setColor(0, lightGreen);
+    console.setColor(black, lightGreen);
     console.printAt(1, 30, "<");
     console.printNumber(project.projectLife);
     console.printNumber(project.analysisPeriods);
@@ -88,9 +86,9 @@ void drawSensitivityPage(Console& console, const Project& project)
     console.printText("| ");
     printRatesAndMode(console, project);
     console.printText(">");
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     console.printAt(4, 4, " SENSITIVITIES OF " + project.projectTitle + " DATA ");
-    console.setColor(yellow, 0);
+    console.setColor(yellow, black);
     printPictureAt(console, 8, 9,
                    report::isEquityProject(project) ? "FIRST PERIOD'S LIFE-CYCLE COST ($'s/UNIT): EQUITY ROR= #.####"
                                             : "FIRST PERIOD'S LIFE-CYCLE COST ($'s/UNIT): INTERNAL ROR= #.####",

@@ -6,6 +6,7 @@
 
 #include "files/directory_listing.h"
 #include "files/project_store.h"
+#include "text/letter_key.h"
 
 namespace quorvex::screens::project_files {
 namespace {
@@ -46,10 +47,10 @@ Route listProjectFiles(App& app)
     project.errorContext = model::ErrorContext::listing;
     std::string pattern = project.fileSpec;
     if (pattern.empty()) {
-        console.setColor(15, 1);
+        console.setColor(brightWhite, blue);
         console.locate(2, 1);
         console.printText("   dir *.DTA ", true);
-        console.setColor(14, 0);
+        console.setColor(yellow, black);
         project.fileSpec = fallbackPattern;
         console.locate(4, 1);
         pattern = defaultPattern;
@@ -67,21 +68,21 @@ Route listProjectFiles(App& app)
     project.fileSpec = "";
 
     console.locate(18, 6);
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     console.printText(" ANOTHER DRIVE OR FILE SPEC (Y/N)? ");
     project.keyIn = "";
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     project.keyIn = console.waitKey();
     const bool printable = project.keyIn.size() == 1 && static_cast<unsigned char>(project.keyIn[0]) >= 32;
     console.printText(printable ? project.keyIn : "", true);
     console.newLine();
     console.newLine();
 
-    if (project.keyIn == "Y" || project.keyIn == "y") {
+    if (text::isLetterKey(project.keyIn, 'Y')) {
         project.fileSpec = console.inputText("NEW DRIVE OR FILESPEC ([d:]\\xxx\\...\\xxx.DTA) : ");
         return Route::listProjectFiles;
     }
-    if (project.keyIn == "N" || project.keyIn == "n") {
+    if (text::isLetterKey(project.keyIn, 'N')) {
         console.locate(20, 20);
         project.fileName = console.inputText("SELECTION");
         project.fileChannel = projectFileChannel;
@@ -112,9 +113,9 @@ Route loadProject(App& app)
 
     console.clearScreen();
     console.locate(1, 15);
-    console.setColor(0, 15);
+    console.setColor(black, brightWhite);
     console.printText(" ** FILE DATA LOADED ** ");
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     return Route::refreshPass;
 }
 
@@ -125,26 +126,26 @@ Route saveProject(App& app)
     if (project.dataState == model::DataState::noProject) {
         console.clearScreen();
         console.locate(2, 3);
-        console.setColor(0, 4);
+        console.setColor(black, red);
         console.printText(" NO DATA TO SAVE * * ", true);
         console.beep();
-        console.setColor(14, 0);
+        console.setColor(yellow, black);
         return Route::commandBar;
     }
     do {
         project.errorContext = model::ErrorContext::save;
         console.drawFrame();
         console.locate(5, 6);
-        console.setColor(15, 0);
+        console.setColor(brightWhite, black);
         console.printText(project.projectTitle, true);
         console.locate(20, 6);
-        console.setColor(15, 0);
+        console.setColor(brightWhite, black);
         console.printText("Append '.DTA' to filename to include in QUORVEX data listings", true);
-        console.setColor(15, 7);
+        console.setColor(brightWhite, white);
         console.locate(12, 23);
         console.printText("        ", true);
         console.locate(12, 12);
-        console.setColor(14, 0);
+        console.setColor(yellow, black);
         project.fileName = console.inputText("DATA I.D.");
         console.newLine();
         console.clearScreen();
@@ -159,9 +160,9 @@ Route saveProject(App& app)
 
     console.clearScreen();
     console.locate(2, 51);
-    console.setColor(0, 4);
+    console.setColor(black, red);
     console.printText(" DATA SAVED AS: " + project.fileName + " ", true);
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     return Route::dataInputs;
 }
 

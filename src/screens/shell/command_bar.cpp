@@ -3,28 +3,25 @@
 #include <cctype>
 
 #include "screens/shell/title_screens.h"
+#include "text/letter_key.h"
 
 namespace quorvex::screens::shell {
 namespace {
 
-// Older return points are dropped beyond this many, so that a user who keeps leaving
-// screens for the command bar never grows the list without bound.
-constexpr std::size_t returnPointLimit = 16;
-
 void drawCommandBar(console::Console& console)
 {
     console.locate(22, 1);
-    console.setColor(2, 0);
+    console.setColor(green, black);
     console.printText(std::string(78, '\xCD'), true);
     console.locate(22, 1);
-    console.setColor(0, 10);
+    console.setColor(black, lightGreen);
     console.printText("[$=$]", true);
     console.locate(22, 76);
     console.printText("[$=$]");
     console.locate(23, 1);
-    console.setColor(7, 0);
+    console.setColor(white, black);
     console.printText("  New.dta   Old.dta   Save.dta   Data.Inputs   Labels   Etc   Calc   Prn   Quit  ");
-    console.setColor(11, 0);
+    console.setColor(lightCyan, black);
     constexpr struct {
         int column;
         char letter;
@@ -46,12 +43,6 @@ void applyRateRule(model::Project& project)
 }
 
 }  // namespace
-
-void leaveReturnPoint(App& app, Route resume)
-{
-    if (app.returnPoints.size() == returnPointLimit) app.returnPoints.erase(app.returnPoints.begin());
-    app.returnPoints.push_back(resume);
-}
 
 Route openCommandBar(App& app)
 {
@@ -113,9 +104,9 @@ Route startNewProject(App& app)
     project.dataState = model::DataState::project;
     project.keyIn = "1";
     console.locate(2, 6);
-    console.setColor(15, 1);
+    console.setColor(brightWhite, blue);
     console.printText(" YOU ARE STARTING A NEW DATA FILE *  *  * ", true);
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     model::applyDefaults(project);
     return Route::guidedEntry;
 }
@@ -129,12 +120,12 @@ Route quitProgram(App& app)
     app.returnPoints.clear();
     showExitScreen(console);
     project.exitKey = console.waitKey();
-    if (project.exitKey == "R" || project.exitKey == "r") {
+    if (text::isLetterKey(project.exitKey, 'R')) {
         console.clearScreen();
         return Route::restart;
     }
     app.wipe();
-    console.setColor(15, 0);
+    console.setColor(brightWhite, black);
     return Route::end;
 }
 

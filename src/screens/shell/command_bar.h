@@ -17,7 +17,4 @@ Route startNewProject(App& app);
 // "Quit": the exit screen; R returns to the program, any other key ends it.
 Route quitProgram(App& app);
 
-// Leaves a return point that Esc at the command bar resumes.
-void leaveReturnPoint(App& app, Route resume);
-
 }  // namespace quorvex::screens::shell

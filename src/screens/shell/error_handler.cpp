@@ -46,7 +46,7 @@ Route handleError(App& app)
     if (isNameError(app.pendingError)) {
         console.newLine();
         console.beep();
-        console.setColor(15, 0);
+        console.setColor(brightWhite, black);
         console.printText("Bad file name or file not found", true);
         waitForKey(console);
         if (resume != Route::restart) return resume;
@@ -59,7 +59,7 @@ Route handleError(App& app)
     if (resume == Route::restart) return restartEmpty(app);
     // A file operation failed for another reason (a full disk, a file that ends early
     // or holds no project): say what failed and resume there with the project kept.
-    console.setColor(15, 0);
+    console.setColor(brightWhite, black);
     console.printText(text::toCp437(app.pendingErrorDetail), true);
     waitForKey(console);
     return resume;

@@ -1,4 +1,6 @@
 #include "screens/shell/title_screens.h"
+#include "screens/colours.h"
+#include "text/letter_key.h"
 
 #include <initializer_list>
 #include <string>
@@ -18,21 +20,21 @@ const char* const disclaimerLines[] = {
 void drawTitleScreen(Console& console)
 {
     console.clearScreen();
-    console.printAt(3, 4, 4, 0, std::string(74, '\xB2'), true);
-    console.printAt(4, 4, 0, 10, std::string(30, ' ') + "Q U O R V E X" + std::string(31, ' '), true);
-    console.printAt(5, 4, 4, 0, std::string(74, '\xB0'), true);
+    console.printAt(3, 4, red, black, std::string(74, '\xB2'), true);
+    console.printAt(4, 4, black, lightGreen, std::string(30, ' ') + "Q U O R V E X" + std::string(31, ' '), true);
+    console.printAt(5, 4, red, black, std::string(74, '\xB0'), true);
     console.newLine();
-    console.printAt(7, 14, 10, 0, "               [$=$]   VER 3.21   [$=$]", true);
+    console.printAt(7, 14, lightGreen, black, "               [$=$]   VER 3.21   [$=$]", true);
     console.newLine();
-    console.printAt(15, 32, 11, 0, " C O M P U T E S ");
-    console.printAt(16, 5, 15, 0, "  Internal & Equity ROR - Life Cycle Cost - Capitalized Present Value ");
-    console.printAt(17, 10, 11, 0, "        (For Techno-Economic & Small Business Analyses)");
-    console.printAt(20, 7, 4, 0, std::string(67, '\xB0'));
-    console.printAt(22, 7, 4, 0, std::string(67, '\xB2'));
+    console.printAt(15, 32, lightCyan, black, " C O M P U T E S ");
+    console.printAt(16, 5, brightWhite, black, "  Internal & Equity ROR - Life Cycle Cost - Capitalized Present Value ");
+    console.printAt(17, 10, lightCyan, black, "        (For Techno-Economic & Small Business Analyses)");
+    console.printAt(20, 7, red, black, std::string(67, '\xB0'));
+    console.printAt(22, 7, red, black, std::string(67, '\xB2'));
     console.drawFrame();
-    console.printAt(24, 4, 14, 0, "[ (C)ontinue ]");
-    console.printAt(24, 7, 11, 0, "C");
-    console.setColor(14, 0);
+    console.printAt(24, 4, yellow, black, "[ (C)ontinue ]");
+    console.printAt(24, 7, lightCyan, black, "C");
+    console.setColor(yellow, black);
 }
 
 void drawNoticeScreen(Console& console)
@@ -40,14 +42,14 @@ void drawNoticeScreen(Console& console)
     console.clearScreen();
     console.locate(3, 21);
     console.printText("[$=$] QUORVEX [$=$]", true);
-    console.printAt(15, 8, 12, 0, disclaimerHeading, true);
-    for (int line = 0; line < 3; ++line) console.printAt(16 + line, 8, 15, 0, disclaimerLines[line], true);
-    console.printAt(19, 8, 12, 0, "            - - - ALL RISK ARE WITH THE USER - - -", true);
+    console.printAt(15, 8, lightRed, black, disclaimerHeading, true);
+    for (int line = 0; line < 3; ++line) console.printAt(16 + line, 8, brightWhite, black, disclaimerLines[line], true);
+    console.printAt(19, 8, lightRed, black, "            - - - ALL RISK ARE WITH THE USER - - -", true);
     console.drawFrame();
-    console.printAt(24, 4, 14, 0, "[ (C)ontinue ]");
-    console.printAt(24, 64, 14, 0, "[ (G)lossary ]");
-    console.printAt(24, 7, 11, 0, "C");
-    console.printAt(24, 67, 11, 0, "G");
+    console.printAt(24, 4, yellow, black, "[ (C)ontinue ]");
+    console.printAt(24, 64, yellow, black, "[ (G)lossary ]");
+    console.printAt(24, 7, lightCyan, black, "C");
+    console.printAt(24, 67, lightCyan, black, "G");
 }
 
 // One glossary entry: the term in light green inside its sentence in bright white.
@@ -60,13 +62,13 @@ struct GlossaryEntry {
 void drawGlossaryPage(Console& console, int firstRow, std::initializer_list<GlossaryEntry> entries)
 {
     console.clearScreen();
-    console.printAt(3, 1, 14, 0, "                     - - - - G L O S S A R Y - - - -", true);
+    console.printAt(3, 1, yellow, black, "                     - - - - G L O S S A R Y - - - -", true);
     int row = firstRow;
     for (const GlossaryEntry& entry : entries) {
-        console.printAt(row, 1, 15, 0, std::string("    ") + entry.lead);
-        console.setColor(10, 0);
+        console.printAt(row, 1, brightWhite, black, std::string("    ") + entry.lead);
+        console.setColor(lightGreen, black);
         console.printText(entry.term);
-        console.setColor(15, 0);
+        console.setColor(brightWhite, black);
         bool first = true;
         for (const char* line : entry.lines) {
             if (!first) console.printText("    ");
@@ -77,8 +79,8 @@ void drawGlossaryPage(Console& console, int firstRow, std::initializer_list<Glos
         ++row;  // an empty line between the entries
     }
     console.drawFrame();
-    console.printAt(24, 2, 14, 0, "[ (C)ontinue ]");
-    console.printAt(24, 5, 11, 0, "C");
+    console.printAt(24, 2, yellow, black, "[ (C)ontinue ]");
+    console.printAt(24, 5, lightCyan, black, "C");
     console.waitKey();
 }
 
@@ -116,7 +118,7 @@ void showGlossary(Console& console)
           {" has a debt-to-equity ratio that makes the",
            "return on equity greater than the project's IRR, as it does when the",
            "borrowing rates are below the IRR."}}});
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     console.clearScreen();
 }
 
@@ -129,11 +131,11 @@ void showTitleScreens(Console& console)
     for (;;) {
         drawNoticeScreen(console);
         const std::string key = console.waitKey();
-        if (key == "C" || key == "c") {
+        if (text::isLetterKey(key, 'C')) {
             console.clearScreen();
             return;
         }
-        if (key == "G" || key == "g") {
+        if (text::isLetterKey(key, 'G')) {
             showGlossary(console);
             return;
         }
@@ -143,18 +145,18 @@ void showTitleScreens(Console& console)
 void showExitScreen(Console& console)
 {
     console.clearScreen();
-    console.printAt(5, 20, 10, 0, "[$=$] QUORVEX [$=$]");
-    console.printAt(5, 20, 14, 0, "[$=$]");
-    console.printAt(5, 34, 14, 0, "[$=$]");
-    console.printAt(10, 8, 12, 0, disclaimerHeading, true);
-    for (int line = 0; line < 3; ++line) console.printAt(11 + line, 8, 14, 0, disclaimerLines[line], true);
-    console.printAt(15, 8, 12, 0, "             - - - ALL RISK ARE WITH THE USER - - -", true);
+    console.printAt(5, 20, lightGreen, black, "[$=$] QUORVEX [$=$]");
+    console.printAt(5, 20, yellow, black, "[$=$]");
+    console.printAt(5, 34, yellow, black, "[$=$]");
+    console.printAt(10, 8, lightRed, black, disclaimerHeading, true);
+    for (int line = 0; line < 3; ++line) console.printAt(11 + line, 8, yellow, black, disclaimerLines[line], true);
+    console.printAt(15, 8, lightRed, black, "             - - - ALL RISK ARE WITH THE USER - - -", true);
     console.drawFrame();
-    console.printAt(24, 3, 14, 0, "[ (R)eturn to program ]");
-    console.printAt(24, 6, 11, 0, "R");
-    console.printAt(24, 61, 14, 0, "[ (Q)uit to exit ]");
-    console.printAt(24, 64, 11, 0, "Q");
-    console.setColor(15, 0);
+    console.printAt(24, 3, yellow, black, "[ (R)eturn to program ]");
+    console.printAt(24, 6, lightCyan, black, "R");
+    console.printAt(24, 61, yellow, black, "[ (Q)uit to exit ]");
+    console.printAt(24, 64, lightCyan, black, "Q");
+    console.setColor(brightWhite, black);
 }
 
 }  // namespace quorvex::screens::shell

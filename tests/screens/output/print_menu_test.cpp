@@ -191,7 +191,7 @@ TEST_F(PrintMenu, ReadyQuestionAndNo)
 }
 
 // A sink in place of the spooler: the report is kept in memory.
-class StringSink : public ReportSink {
+class StringSink : public report::ReportSink {
 public:
     explicit StringSink(std::string& kept) : kept_(kept) {}
     std::ostream& stream() override { return out_; }

@@ -90,7 +90,7 @@ TEST(CommandBar, EscResumesTheMostRecentReturnPointOnly)
     EXPECT_EQ(scripted.terminal.keysLeft(), 0u);
     EXPECT_EQ(scripted.app.project.dataState, 1);
 
-    leaveReturnPoint(scripted.app, Route::quit);
+    scripted.app.leaveReturnPoint(Route::quit);
     scripted.press("\x1B");
     scripted.type("x");
     EXPECT_TRUE(scripted.run(Route::commandBar));  // Esc resumed the pending route: Quit, then x
