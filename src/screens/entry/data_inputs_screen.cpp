@@ -23,73 +23,118 @@ void nameAnalysisMode(model::Project& project)
         project.analysisOption = " CAP.P.V.";
 }
 
-// Rows 9 to 12: item number, the label cut to its width, and "$" tabbed to column 23.
-void printLabelRow(console::Console& console, int row, std::string_view item, const std::string& label,
-                   std::size_t width)
+using model::ProjectData;
+
+// The places of the fixed part's items: a number through its picture at a row and
+// column with a text after it, the label rows of items 6 to 9 (label cut to its width, "$" at column 23),
+// the ad valorem items 22 to 24 (label cut to 13 characters, rate at column 74).
+struct PictureItem {
+    int row;
+    int column;
+    const char* picture;
+    float ProjectData::*value;
+    const char* after = "";
+};
+struct LabelRow {
+    int row;
+    const char* item;
+    int label;
+    std::size_t width;
+};
+struct AdValoremItem {
+    int row;
+    const char* item;
+    int label;
+    const char* picture;
+    float ProjectData::*rate;
+};
+
+// clang-format off
+constexpr PictureItem investmentItems[] = {
+    {4, 2, "2. BEGIN.INVEST: $ ##########,.", &ProjectData::beginningInvestment},
+    {4, 33, " = #########,.", &ProjectData::depreciableAssets, "(depr)"},
+    {4, 53, " + #########,.", &ProjectData::landCost, "(non-depr)"},
+    {5, 5, "INVEST. TAX CREDIT = $ #########,.", &ProjectData::investmentTaxCredit},
+    {5, 50, " 3. EQUITY = $ ##########,.", &ProjectData::initialEquity},
+};
+constexpr LabelRow labelRows[] = {
+    {9, " 6. ", 1, 22}, {10, " 7. ", 2, 20}, {11, " 8. ", 4, 22}, {12, " 9. ", 5, 22},
+};
+constexpr struct { int row; const char* text; } seriesHeads[] = {
+    {7, " 4. NUMBER OF UNITS(#)"}, {8, " 5. DOLLARS/UNIT ($'s)"},
+    {13, "10. NEW FIXED ASSETS $"}, {14, "11. DEPRECIATION . . $"},
+    {15, "12. TAX DEBITS . . . $"}, {16, "13. TAX CREDITS  . . $"},
+};
+constexpr PictureItem rateItems[] = {
+    {18, 2, "14. TAX RATE  .####", &ProjectData::taxRate},
+    {19, 2, "15. INFLATION .####", &ProjectData::inflationRate},
+    {20, 2, "16. COMPOUND  .####", &ProjectData::compoundingRate},
+    {21, 2, "17. DISCOUNT  .####", &ProjectData::discountRate},
+    {18, 24, "18. BORROWING RATE     .####", &ProjectData::shownBorrowingRate},
+    {19, 24, "19. REINVESTMENT RATE  .####", &ProjectData::shownReinvestmentRate},
+    {20, 24, "20. WORKING CAPITAL    .####", &ProjectData::workingCapitalRate},
+};
+constexpr AdValoremItem adValoremItems[] = {
+    {18, "22. ", 3, ".#### ", &ProjectData::revenueAdValoremRate},
+    {19, "23. ", 6, ".####", &ProjectData::inventoryAdValoremRate},
+    {20, "24. ", 7, ".####", &ProjectData::fixedAssetAdValoremRate},
+};
+// clang-format on
+
+void printPictureItem(console::Console& console, const model::Project& project, const PictureItem& item)
 {
-    console.locate(row, 2);
-    console.printText(item);
-    console.printText(std::string_view(label).substr(0, width));
-    console.printTab(23);
-    console.printText("$");
+    printPictureAt(console, item.row, item.column, item.picture, project.*item.value);
+    console.printText(item.after);
 }
 
-// Items 22 to 24: the label cut to 13 characters and its rate.
-void printAdValoremRow(console::Console& console, int row, std::string_view item, const std::string& label,
-                       std::string_view picture, float rate)
+void drawInvestment(console::Console& console, const model::Project& project)
 {
-    console.printAt(row, 55, item);
-    console.printText(std::string_view(label).substr(0, 13));
-    printPictureAt(console, row, 74, picture, rate);
-}
-
-void drawFixedPart(console::Console& console, model::Project& project)
-{
-    const auto& labels = project.lineLabels;
     console.setColor(yellow, black);
     console.printAt(3, 2, "1. TITLE: ");
     console.setColor(brightWhite, black);
     console.printAt(3, 12, project.projectTitle);
     console.setColor(yellow, black);
-    printPictureAt(console, 4, 2, "2. BEGIN.INVEST: $ ##########,.", project.beginningInvestment);
-    printPictureAt(console, 4, 33, " = #########,.", project.depreciableAssets);
-    console.printText("(depr)");
-    printPictureAt(console, 4, 53, " + #########,.", project.landCost);
-    console.printText("(non-depr)");
-    printPictureAt(console, 5, 5, "INVEST. TAX CREDIT = $ #########,.", project.investmentTaxCredit);
-    printPictureAt(console, 5, 50, " 3. EQUITY = $ ##########,.", project.initialEquity);
+    for (const PictureItem& item : investmentItems) printPictureItem(console, project, item);
+}
+
+void drawSeriesHeads(console::Console& console, const model::Project& project)
+{
     console.setColor(black, brightWhite);
     console.printAt(6, 1, " DATA ENTRIES  - - - > ");
     console.setColor(brightWhite, blue);
-    console.printAt(7, 2, " 4. NUMBER OF UNITS(#)");
-    console.printAt(8, 2, " 5. DOLLARS/UNIT ($'s)");
-    printLabelRow(console, 9, " 6. ", labels[1], 22);
-    printLabelRow(console, 10, " 7. ", labels[2], 20);
-    printLabelRow(console, 11, " 8. ", labels[4], 22);
-    printLabelRow(console, 12, " 9. ", labels[5], 22);
-    console.printAt(13, 2, "10. NEW FIXED ASSETS $");
-    console.printAt(14, 2, "11. DEPRECIATION . . $");
-    console.printAt(15, 2, "12. TAX DEBITS . . . $");
-    console.printAt(16, 2, "13. TAX CREDITS  . . $");
+    for (const auto& head : seriesHeads) console.printAt(head.row, 2, head.text);
+    for (const LabelRow& row : labelRows) {
+        console.locate(row.row, 2);
+        console.printText(row.item);
+        console.printText(std::string_view(project.lineLabels[row.label]).substr(0, row.width));
+        console.printTab(23);
+        console.printText("$");
+    }
+}
+
+void drawRates(console::Console& console, const model::Project& project)
+{
     console.setColor(green, black);
     console.printAt(17, 1, "\xC6" + std::string(78, '\xCD') + "\xB5");
     console.setColor(yellow, black);
-    printPictureAt(console, 18, 2, "14. TAX RATE  .####", project.taxRate);
-    printPictureAt(console, 18, 24, "18. BORROWING RATE     .####", project.shownBorrowingRate);
-    printAdValoremRow(console, 18, "22. ", labels[3], ".#### ", project.revenueAdValoremRate);
-    printPictureAt(console, 19, 2, "15. INFLATION .####", project.inflationRate);
-    printPictureAt(console, 19, 24, "19. REINVESTMENT RATE  .####", project.shownReinvestmentRate);
-    printAdValoremRow(console, 19, "23. ", labels[6], ".####", project.inventoryAdValoremRate);
-    printPictureAt(console, 20, 2, "16. COMPOUND  .####", project.compoundingRate);
-    printPictureAt(console, 20, 24, "20. WORKING CAPITAL    .####", project.workingCapitalRate);
-    printAdValoremRow(console, 20, "24. ", labels[7], ".####", project.fixedAssetAdValoremRate);
-    printPictureAt(console, 21, 2, "17. DISCOUNT  .####", project.discountRate);
+    for (const PictureItem& item : rateItems) printPictureItem(console, project, item);
+    for (const AdValoremItem& item : adValoremItems) {
+        console.printAt(item.row, 55, item.item);
+        console.printText(std::string_view(project.lineLabels[item.label]).substr(0, 13));
+        printPictureAt(console, item.row, 74, item.picture, project.*item.rate);
+    }
     console.printAt(21, 24, "21. ANALYTIC MODE: ");
-    nameAnalysisMode(project);
     console.setColor(black, lightCyan);
     console.printAt(21, 43, project.analysisOption);
     console.setColor(yellow, black);
     console.printAt(21, 55, "25. DATA CURVES");
+}
+
+void drawFixedPart(console::Console& console, const model::Project& project)
+{
+    drawInvestment(console, project);
+    drawSeriesHeads(console, project);
+    drawRates(console, project);
 }
 
 void drawFooter(console::Console& console)
@@ -174,6 +219,7 @@ Route showDataInputs(App& app)
         console.setColor(black, lightRed);
         console.printText(" *  *  NO DATA *  * ");
     }
+    nameAnalysisMode(project);
     drawFixedPart(console, project);
     if (project.dataState == model::DataState::noProject) return Route::commandBar;
     return drawFromBottomLines(app);
