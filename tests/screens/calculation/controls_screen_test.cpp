@@ -2,23 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "support/scripted_app.h"
+#include "support/sample_project.h"
+#include "support/screen_expectation.h"
 
 namespace quorvex::screens::calculation {
 namespace {
 
 using screens::Route;
 
-// The controls menu over a project of twelve analysis periods and a life of ten.
+// The controls menu over the sample project (twelve analysis periods, a non-taxed gain
+// of 1000) with a life of ten.
 struct ControlsOnScreen {
     ControlsOnScreen()
     {
-        model::applyDefaults(project);
-        project.projectTitle = "MILL, NORTH SITE";
-        project.dataState = 0;
-        project.analysisPeriods = 12;
+        project = testing::sampleProject();
         project.projectLife = 10;
-        project.nonTaxedGain = 1000;
         project.winkRate = 800;
         project.initialEquity = 50000;
     }
@@ -38,38 +36,59 @@ struct ControlsScreen : ::testing::Test, ControlsOnScreen {};
 TEST_F(ControlsScreen, ShowsTheSettingsWithTheirRemarks)
 {
     run("");
-    const auto& s = scripted;
-    EXPECT_EQ(s.cells(1, 1, 2), "╔═") << s.text();
-    EXPECT_EQ(s.cells(3, 11, 27), " C O N T R O L S,   E T C. ");
-    EXPECT_EQ(s.colours(3, 11), "0/15");
-    EXPECT_EQ(s.cells(5, 10, 16), "MILL, NORTH SITE");
-    EXPECT_EQ(s.colours(5, 10), "15/0");
-    EXPECT_EQ(s.cells(23, 58, 21), " '/' FOR Command Bar ");
-    EXPECT_EQ(s.colours(23, 58), "0/15");
-    const struct {
-        int row;
-        const char* item;
-        const char* remark;
-    } lines[] = {
-        {7, "1. ERROR LIMIT %    = .01 %", "(As % of initial investment.)"},
-        {8, "2. ERROR LIMIT $    = $ 25 ", "(Freedom for Net Present Vaue <> 0.)"},
-        {9, "3. ITERATIONS  #    = 15 ", "(Tries to reach exact internal ROR.)"},
-        {11, "4. R.S.EQUITY (Y/N) = N", "(Discount rate determines leverage.)"},
-        {13, "5. NON-TAXED GAIN   = 1000 ", "(Added to non-taxed divestment.)"},
-        {15, "6. PROJECT LIFE     = 10 ", "(Economic life of venture.)"},
-        {16, "7. ANALYSIS PERIODS = 12 ", "(Planning horizon.)"},
-        {18, "8. WINK RATE . . .  = 800 ", "(Enter 0 to 2000: Higher = Slower.)"},
-    };
-    for (const auto& line : lines) {
-        const std::string item = line.item;
-        EXPECT_EQ(s.cells(line.row, 10, 30), item + std::string(30 - item.size(), ' ')) << "row " << line.row;
-        EXPECT_EQ(s.colours(line.row, 10), "14/0");
-        const std::string remark = line.remark;
-        EXPECT_EQ(s.cells(line.row, 40, static_cast<int>(remark.size()) + 1), remark + " ");
-        EXPECT_EQ(s.colours(line.row, 40), "11/0");
-    }
-    EXPECT_EQ(s.cells(20, 14, 12), "   CHOICE ? ");
-    EXPECT_EQ(s.colours(20, 17), "14/0");
+    EXPECT_TRUE(testing::screenShows(scripted, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                                                                              ║
+║          C O N T R O L S,   E T C.                                           ║
+║                                                                              ║
+║        MILL, NORTH SITE                                                      ║
+║                                                                              ║
+║        1. ERROR LIMIT %    = .01 %   (As % of initial investment.)           ║
+║        2. ERROR LIMIT $    = $ 25    (Freedom for Net Present Vaue <> 0.)    ║
+║        3. ITERATIONS  #    = 15      (Tries to reach exact internal ROR.)    ║
+║                                                                              ║
+║        4. R.S.EQUITY (Y/N) = N       (Discount rate determines leverage.)    ║
+║                                                                              ║
+║        5. NON-TAXED GAIN   = 1000    (Added to non-taxed divestment.)        ║
+║                                                                              ║
+║        6. PROJECT LIFE     = 10      (Economic life of venture.)             ║
+║        7. ANALYSIS PERIODS = 12      (Planning horizon.)                     ║
+║                                                                              ║
+║        8. WINK RATE . . .  = 800     (Enter 0 to 2000: Higher = Slower.)     ║
+║                                                                              ║
+║               CHOICE ?                                                       ║
+║                                                                              ║
+║                                                                              ║
+║                                                         '/' FOR Command Bar  ║
+╚══════════════════════════════════════════════════════════════════════════════╝)"));
+    // The heading and the hint black on bright white, the title bright white, the items
+    // yellow and their remarks light cyan, in the green frame.
+    EXPECT_TRUE(testing::coloursShow(scripted, R"(
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+g                                                                              g
+g         nnnnnnnnnnnnnnnnnnnnnnnnnnn                                          g
+g                                                                              g
+g        wwwwwwwwwwwwwwww                                                      g
+g                                                                              g
+g        yyyyyyyyyyyyyyyyyyyyyyyyyyy   kkkkkkkkkkkkkkkkkkkkkkkkkkkkk           g
+g        yyyyyyyyyyyyyyyyyyyyyyyyyyy   kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk    g
+g        yyyyyyyyyyyyyyyyyyyyyyyyy     kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk    g
+g                                                                              g
+g        yyyyyyyyyyyyyyyyyyyyyyy       kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk    g
+g                                                                              g
+g        yyyyyyyyyyyyyyyyyyyyyyyyyyy   kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk        g
+g                                                                              g
+g        yyyyyyyyyyyyyyyyyyyyyyyyy     kkkkkkkkkkkkkkkkkkkkkkkkkkk             g
+g        yyyyyyyyyyyyyyyyyyyyyyyyy     kkkkkkkkkkkkkkkkkkk                     g
+g                                                                              g
+g        yyyyyyyyyyyyyyyyyyyyyyyyyy    kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk     g
+g                                                                              g
+g               yyyyyyyyy                                                      g
+g                                                                              g
+g                                                                              g
+g                                                        nnnnnnnnnnnnnnnnnnnnn g
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg)",
+                                     {{'g', "2/0"}, {'n', "0/15"}, {'w', "15/0"}, {'y', "14/0"}, {'k', "11/0"}}));
     EXPECT_EQ(project.rsEquityAnswer, "N");
 }
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "loaded_sample.h"
+#include "support/loaded_sample.h"
+#include "support/screen_expectation.h"
 
 namespace quorvex::screens::entry {
 namespace {
@@ -27,52 +28,63 @@ TEST(DataInputsScreen, ALoadedSampleShowsEveryItem)
 {
     SampleOnScreen s;
     s.show();
-    const char* expected[] = {
-        "",
-        "║                                                                              ║",
-        "║1. TITLE: APARTMENT BLOCK, RIVERSIDE                                          ║",
-        "║2. BEGIN.INVEST: $   2,750,000. =  2,400,000.(depr) +    350,000.(non-depr)   ║",
-        "║   INVEST. TAX CREDIT = $          0.            3. EQUITY = $     600,000.   ║",
-        "║DATA ENTRIES  - - - >      YEAR 1     YEAR 2     YEAR 3     YEAR 4     YEAR 5 ║",
-        "║ 4. NUMBER OF UNITS(#)         48         48         48         48         48 ║",
-        "║ 5. DOLLARS/UNIT ($'s)  14,400.00  14,760.00  15,129.00  15,507.22  15,894.90 ║",
-        "║ 6. OTHER INCOME     $         0.         0.         0.         0.         0. ║",
-        "║ 7. REPAIRS          $     1,200.     1,230.     1,261.     1,292.     1,325. ║",
-        "║ 8. PAYROLL COSTS    $    60,000.    61,500.    63,038.    64,613.    66,229. ║",
-        "║ 9. ADMIN & GEN COSTS$    45,000.    46,125.    47,278.    48,460.    49,672. ║",
-        "║10. NEW FIXED ASSETS $         0.         0.         0.         0.         0. ║",
-        "║11. DEPRECIATION . . $   108,000.   108,000.   108,000.   108,000.   108,000. ║",
-        "║12. TAX DEBITS . . . $         0.         0.         0.         0.         0. ║",
-        "║13. TAX CREDITS  . . $         0.         0.         0.         0.         0. ║",
-        "",
-        "║14. TAX RATE  .3000   18. BORROWING RATE     .0850   22. REV.ADVAL      .0050 ║",
-        "║15. INFLATION .0250   19. REINVESTMENT RATE  .0400   23. INVEN.ADVAL C  .0000 ║",
-        "║16. COMPOUND  .0000   20. WORKING CAPITAL    .0100   24. F.ASSET.ADVAL  .0120 ║",
-        "║17. DISCOUNT  .0900   21. ANALYTIC MODE:  R.O.R.     25. DATA CURVES          ║",
-        "║LINE LABELS: DEFAULT               ECONOMIC LIFE =  20       TIME FRAME =  20 ║",
-        "║ USE:  <- -> TO SCROLL,        'ENTER' TO TOGGLE,  &         'ESC' FOR OUTPUTS║",
-        "╚══════════════════════════════════════════════════════════════════════════════╝",
-    };
-    for (int row = 2; row <= 24; ++row) {
-        if (*expected[row - 1]) {
-            EXPECT_EQ(s.row(row), expected[row - 1]) << "row " << row << "\n" << s.text();
-        }
-    }
-    EXPECT_EQ(s.row(1), "[$=$]" + repeated("═", 23) + "< D A T A   I N P U T S >" + repeated("═", 22) + "[$=$]");
-    EXPECT_EQ(s.row(17), "║" + repeated("═", 78) + "║") << "the divider between the frame's sides";
-
-    const struct {
-        int row, column;
-        const char* colours;
-    } cells[] = {
-        {1, 1, "0/10"},   {1, 6, "2/0"},    {1, 29, "0/10"},  {3, 2, "14/0"},   {3, 12, "15/0"},
-        {4, 2, "14/0"},   {5, 50, "14/0"},  {6, 2, "0/15"},   {6, 24, "0/11"},  {6, 79, "0/11"},
-        {7, 2, "15/1"},   {12, 23, "15/1"}, {16, 79, "15/1"}, {17, 2, "2/0"},   {18, 2, "14/0"},
-        {18, 79, "14/0"}, {21, 43, "0/11"}, {21, 55, "14/0"}, {22, 2, "0/10"},  {22, 79, "0/10"},
-        {23, 2, "11/0"},  {23, 9, "14/0"},  {23, 34, "14/0"}, {23, 64, "14/0"}, {23, 67, "11/0"},
-    };
-    for (const auto& cell : cells)
-        EXPECT_EQ(s.colours(cell.row, cell.column), cell.colours) << cell.row << ", " << cell.column;
+    EXPECT_TRUE(testing::screenShows(s, R"(
+[$=$]═══════════════════════< D A T A   I N P U T S >══════════════════════[$=$]
+║                                                                              ║
+║1. TITLE: APARTMENT BLOCK, RIVERSIDE                                          ║
+║2. BEGIN.INVEST: $   2,750,000. =  2,400,000.(depr) +    350,000.(non-depr)   ║
+║   INVEST. TAX CREDIT = $          0.            3. EQUITY = $     600,000.   ║
+║DATA ENTRIES  - - - >      YEAR 1     YEAR 2     YEAR 3     YEAR 4     YEAR 5 ║
+║ 4. NUMBER OF UNITS(#)         48         48         48         48         48 ║
+║ 5. DOLLARS/UNIT ($'s)  14,400.00  14,760.00  15,129.00  15,507.22  15,894.90 ║
+║ 6. OTHER INCOME     $         0.         0.         0.         0.         0. ║
+║ 7. REPAIRS          $     1,200.     1,230.     1,261.     1,292.     1,325. ║
+║ 8. PAYROLL COSTS    $    60,000.    61,500.    63,038.    64,613.    66,229. ║
+║ 9. ADMIN & GEN COSTS$    45,000.    46,125.    47,278.    48,460.    49,672. ║
+║10. NEW FIXED ASSETS $         0.         0.         0.         0.         0. ║
+║11. DEPRECIATION . . $   108,000.   108,000.   108,000.   108,000.   108,000. ║
+║12. TAX DEBITS . . . $         0.         0.         0.         0.         0. ║
+║13. TAX CREDITS  . . $         0.         0.         0.         0.         0. ║
+║══════════════════════════════════════════════════════════════════════════════║
+║14. TAX RATE  .3000   18. BORROWING RATE     .0850   22. REV.ADVAL      .0050 ║
+║15. INFLATION .0250   19. REINVESTMENT RATE  .0400   23. INVEN.ADVAL C  .0000 ║
+║16. COMPOUND  .0000   20. WORKING CAPITAL    .0100   24. F.ASSET.ADVAL  .0120 ║
+║17. DISCOUNT  .0900   21. ANALYTIC MODE:  R.O.R.     25. DATA CURVES          ║
+║LINE LABELS: DEFAULT               ECONOMIC LIFE =  20       TIME FRAME =  20 ║
+║ USE:  <- -> TO SCROLL,        'ENTER' TO TOGGLE,  &         'ESC' FOR OUTPUTS║
+╚══════════════════════════════════════════════════════════════════════════════╝
+)"));
+    // Frame and dividers green, headings of the rows bright white on blue, prompts and
+    // rates yellow, values bright white, the strip's heads black on light cyan, the
+    // bottom lines black on light green, the keys of the footer yellow in light cyan.
+    EXPECT_TRUE(testing::coloursShow(s, R"(
+GGGGGgggggggggggggggggggggggGGGGGGGGGGGGGGGGGGGGGGGGGggggggggggggggggggggggGGGGG
+g                                                                              g
+gyyyyyyyyyywwwwwwwwwwwwwwwwwwwwwwwwww                                          g
+gyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy   g
+g   yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy           yyyyyyyyyyyyyyyyyyyyyyyyyyy   g
+gnnnnnnnnnnnnnnnnnnnnnnccccccccccccccccccccccccccccccccccccccccccccccccccccccccg
+gBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBg
+gBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBg
+gBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBg
+gBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBg
+gBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBg
+gBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBg
+gBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBg
+gBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBg
+gBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBg
+gBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBg
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+gyyyyyyyyyyyyyyyyyyy   yyyyyyyyyyyyyyyyyyyyyyyyyyyy   yyyyyyyyyyyyy      yyyyyyg
+gyyyyyyyyyyyyyyyyyyy   yyyyyyyyyyyyyyyyyyyyyyyyyyyy   yyyyyyyyyyyyyyyyy  yyyyy g
+gyyyyyyyyyyyyyyyyyyy   yyyyyyyyyyyyyyyyyyyyyyyyyyyy   yyyyyyyyyyyyyyyyy  yyyyy g
+gyyyyyyyyyyyyyyyyyyy   yyyyyyyyyyyyyyyyyyyccccccc     yyyyyyyyyyyyyyy          g
+gGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGg
+gkkkkkkkyyyyykkkkkkkkkkkkkkkkkkkkyyyyykkkkkkkkkkkkkkkkkkkkkkkkkyyykkkkkkkkkkkkkg
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+)",
+                                     {{'g', "2/0"},  {'y', "14/0"}, {'w', "15/0"}, {'B', "15/1"}, {'n', "0/15"},
+                                      {'c', "0/11"}, {'G', "0/10"}, {'k', "11/0"}}));
     EXPECT_EQ(s.app.project.analysisOption, " R.O.R.");
     EXPECT_EQ(s.app.project.entryMode, 5);
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "loaded_sample.h"
+#include "support/loaded_sample.h"
 
 namespace quorvex::screens::entry {
 namespace {

@@ -3,7 +3,7 @@
 #include "console/keys.h"
 #include "text/picture_format.h"
 #include "support/report_fixture.h"
-#include "support/scripted_app.h"
+#include "support/screen_expectation.h"
 
 namespace quorvex::screens::output {
 namespace {
@@ -153,30 +153,33 @@ TEST(OutputScreen, SummaryPage)
     OutputScreen screen(12, 6, 4);
     screen.press(keys::up);
     screen.open();
-    const std::vector<std::string> expected = {
-        "╔════════════════════════════════════════< 6  12  |  .1  .08  | RR>════════════╗",
-        "║ SAMPLE VENTURE.  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  ║",
-        "║  RATE-OF-RETURN ANALYSIS                                                     ║",
-        "║                                                                              ║",
-        "║             F.ASSET INVEST.  =$   120,000.                                   ║",
-        "║             WORKING CAPITAL  =$     8,000.                                   ║",
-        "║             TOTAL INVEST.    =$   128,000.                                   ║",
-        "║             INITIAL EQUITY   =$    50,000.                                   ║",
-        "║             ENDING EQUITY    =$        76.K                                  ║",
-        "║             T.DEPRECIATION   =$   108,000.                                   ║",
-        "║         F.V. INVEST(I=0.1200)=$     2,345.K                                  ║",
-        "║         P.V. INVEST(I=0.1500)=$     45,679.                                  ║",
-        "║                                                                              ║",
-        "║                                         AVERAGE DISTRIBUTION OF REVENUES     ║",
-        "║      INFLATION RATE     = 0.0500             VAR.COST    = 0.3500            ║",
-        "║      EFFECTIVE TAX RATE = 0.4000             FIXED COST  = 0.2000            ║",
-        "║      BORROWING RATE     = 0.1000             CAPITAL REC = 0.1500            ║",
-        "║      REINVESTMENT RATE  = 0.0800             TAX COST    = 0.1000            ║",
-        "║      COMPOUNDING RATE   = 0.1200             A.T. PROFIT = 0.2000            ║",
-        "║      DISCOUNT RATE      = 0.1500                                             ║",
-        "║      EQUITY ROR         = 0.1834                                             ║",
-    };
-    for (int row = 1; row <= 21; ++row) EXPECT_EQ(screen.row(row), expected[row - 1]) << row;
+    EXPECT_TRUE(testing::screenShows(screen, R"(
+╔════════════════════════════════════════< 6  12  |  .1  .08  | RR>════════════╗
+║ SAMPLE VENTURE.  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  ║
+║  RATE-OF-RETURN ANALYSIS                                                     ║
+║                                                                              ║
+║             F.ASSET INVEST.  =$   120,000.                                   ║
+║             WORKING CAPITAL  =$     8,000.                                   ║
+║             TOTAL INVEST.    =$   128,000.                                   ║
+║             INITIAL EQUITY   =$    50,000.                                   ║
+║             ENDING EQUITY    =$        76.K                                  ║
+║             T.DEPRECIATION   =$   108,000.                                   ║
+║         F.V. INVEST(I=0.1200)=$     2,345.K                                  ║
+║         P.V. INVEST(I=0.1500)=$     45,679.                                  ║
+║                                                                              ║
+║                                         AVERAGE DISTRIBUTION OF REVENUES     ║
+║      INFLATION RATE     = 0.0500             VAR.COST    = 0.3500            ║
+║      EFFECTIVE TAX RATE = 0.4000             FIXED COST  = 0.2000            ║
+║      BORROWING RATE     = 0.1000             CAPITAL REC = 0.1500            ║
+║      REINVESTMENT RATE  = 0.0800             TAX COST    = 0.1000            ║
+║      COMPOUNDING RATE   = 0.1200             A.T. PROFIT = 0.2000            ║
+║      DISCOUNT RATE      = 0.1500                                             ║
+║      EQUITY ROR         = 0.1834                                             ║
+║                                                                              ║
+║                                                                              ║
+║  USE ARROWS                'ESC' For Input Screen           '/' Command Bar  ║
+╚═══════════════════[ D A T A   O U T P U T   S C R E E N ]════════════════════╝
+)"));
     EXPECT_EQ(screen.colours(1, 42), "0/10");
     EXPECT_EQ(screen.colours(2, 3), "0/15");
     EXPECT_EQ(screen.colours(2, 78), "0/15");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/scripted_app.h"
+#include "support/screen_expectation.h"
 
 namespace quorvex::screens::shell {
 namespace {
@@ -11,15 +11,60 @@ TEST(TitleScreens, TitleScreenLayout)
 {
     ScriptedApp scripted;
     EXPECT_FALSE(scripted.run());
-    EXPECT_EQ(scripted.cells(4, 4 + 30, 13), "Q U O R V E X");
-    EXPECT_EQ(scripted.colours(4, 34), "0/10");
-    EXPECT_EQ(scripted.colours(3, 4), "4/0");
-    EXPECT_NE(scripted.row(7).find("[$=$]   VER 3.21   [$=$]"), std::string::npos);
-    EXPECT_EQ(scripted.cells(15, 32, 17), " C O M P U T E S ");
-    EXPECT_EQ(scripted.colours(16, 6), "15/0");
-    EXPECT_EQ(scripted.cells(24, 4, 14), "[ (C)ontinue ]");
-    EXPECT_EQ(scripted.colours(24, 7), "11/0");
-    EXPECT_EQ(scripted.colours(24, 4), "14/0");
+    EXPECT_TRUE(testing::screenShows(scripted, R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                                                                              ║
+║  ▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓  ║
+║                                Q U O R V E X                                 ║
+║  ░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░  ║
+║                                                                              ║
+║                           [$=$]   VER 3.21   [$=$]                           ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                               C O M P U T E S                                ║
+║     Internal & Equity ROR - Life Cycle Cost - Capitalized Present Value      ║
+║                (For Techno-Economic & Small Business Analyses)               ║
+║                                                                              ║
+║                                                                              ║
+║     ░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░      ║
+║                                                                              ║
+║     ▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓      ║
+║                                                                              ║
+╚══[ (C)ontinue ]══════════════════════════════════════════════════════════════╝
+)"));
+    EXPECT_TRUE(testing::coloursShow(scripted, R"(
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+g                                                                              g
+g  rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr  g
+g  GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG  g
+g  rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr  g
+g                                                                              g
+g            lllllllllllllllllllllllllllllllllllllll                           g
+g                                                                              g
+g                                                                              g
+g                                                                              g
+g                                                                              g
+g                                                                              g
+g                                                                              g
+g                                                                              g
+g                              kkkkkkkkkkkkkkkkk                               g
+g   wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww     g
+g        kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk               g
+g                                                                              g
+g                                                                              g
+g     rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr      g
+g                                                                              g
+g     rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr      g
+g                                                                              g
+gggyyykyyyyyyyyyyggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+)",
+                                     {{'g', "2/0"}, {'r', "4/0"}, {'G', "0/10"}, {'l', "10/0"}, {'k', "11/0"},
+                                      {'w', "15/0"}, {'y', "14/0"}}));
 }
 
 TEST(TitleScreens, NoticeScreenIsDrawnAgainInLightCyanAfterAnotherKey)
