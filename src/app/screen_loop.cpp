@@ -1,5 +1,6 @@
 #include "app/screen_loop.h"
 
+#include "model/run_time_error.h"
 #include "screens/calculation/calculation_screen.h"
 #include "screens/calculation/controls_screen.h"
 #include "screens/entry/curves_screen.h"
@@ -7,9 +8,8 @@
 #include "screens/entry/guided_entry.h"
 #include "screens/entry/item_entry.h"
 #include "screens/entry/labels_screen.h"
-#include "screens/project_files/file_screens.h"
-#include "model/run_time_error.h"
 #include "screens/output/report_screens.h"
+#include "screens/project_files/file_screens.h"
 #include "screens/shell/command_bar.h"
 #include "screens/shell/error_handler.h"
 #include "screens/shell/start_up.h"

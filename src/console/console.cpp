@@ -18,7 +18,8 @@ void Console::clearScreen()
 {
     for (auto& row : screen_.cells)
         for (Cell& cell : row)
-            cell = Cell{' ', static_cast<std::uint8_t>(screen_.foreground), static_cast<std::uint8_t>(screen_.background)};
+            cell =
+                Cell{' ', static_cast<std::uint8_t>(screen_.foreground), static_cast<std::uint8_t>(screen_.background)};
     screen_.cursorRow = 1;
     screen_.cursorColumn = 1;
     wrapPending_ = false;
@@ -210,8 +211,8 @@ void Console::drawFrame()
 
 void Console::wipe(float& winkRate, float& wipeCount)
 {
-    static const std::string field(80, '\xB0');                                   // ░
-    static const std::string topBar = "\xBA" + std::string(78, '\xC2') + "\xBA";  // ║┬┬┬║
+    static const std::string field(80, '\xB0');                                      // ░
+    static const std::string topBar = "\xBA" + std::string(78, '\xC2') + "\xBA";     // ║┬┬┬║
     static const std::string bottomBar = "\xBA" + std::string(78, '\xC1') + "\xBA";  // ║┴┴┴║
     if (winkRate == 0) wipeCount = wipeCount + 1;
     if (wipeCount > 3 && winkRate == 0) winkRate = 800;

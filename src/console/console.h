@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "text/typed_line.h"
 #include "console/palette.h"
 #include "console/screen.h"
 #include "console/terminal.h"
+#include "text/typed_line.h"
 
 namespace quorvex::console {
 
@@ -37,7 +37,8 @@ public:
     // Text at a place: the cursor to row, column, then printText; the second form sets
     // the colours first.
     void printAt(int row, int column, std::string_view text, bool lineEnd = false);
-    void printAt(int row, int column, Colour foreground, Colour background, std::string_view text, bool lineEnd = false);
+    void printAt(int row, int column, Colour foreground, Colour background, std::string_view text,
+                 bool lineEnd = false);
     void printSpaces(int count);
     void printTab(int column);
     // A line end without text.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "text/cp437.h"
 #include "files/file_errors.h"
 #include "files/host_names.h"
 #include "files/name_pattern.h"
+#include "text/cp437.h"
 
 namespace quorvex::files {
 namespace {
@@ -32,8 +32,10 @@ bool inNameOrder(const std::string& a, const std::string& b)
 
 std::string directoryLine(std::string_view pattern, FileSystem& fileSystem)
 {
-    const bool namesDrive = pattern.size() >= 2 && pattern[1] == ':' && std::isalpha(static_cast<unsigned char>(pattern[0]));
-    const char drive = namesDrive ? static_cast<char>(std::toupper(static_cast<unsigned char>(pattern[0]))) : currentDrive;
+    const bool namesDrive =
+        pattern.size() >= 2 && pattern[1] == ':' && std::isalpha(static_cast<unsigned char>(pattern[0]));
+    const char drive =
+        namesDrive ? static_cast<char>(std::toupper(static_cast<unsigned char>(pattern[0]))) : currentDrive;
     std::string folder = text::toCp437(fileSystem.currentDirectory().string());
     std::ranges::replace(folder, '/', '\\');
     return std::string(1, drive) + ":" + folder;
@@ -67,7 +69,8 @@ Listing listFiles(std::string_view pattern, FileSystem& fileSystem)
 
     std::ranges::sort(matches, [](const auto& a, const auto& b) { return inNameOrder(a.first, b.first); });
     Listing listing;
-    for (const auto& [entryName, isDirectory] : matches) listing.entries.push_back(listingEntry(entryName, isDirectory));
+    for (const auto& [entryName, isDirectory] : matches)
+        listing.entries.push_back(listingEntry(entryName, isDirectory));
     listing.bytesFree = fileSystem.freeSpace(folder);
     return listing;
 }

@@ -35,10 +35,10 @@ void extendWithinLife(Project& project, int p)
 
 void clearAfterLife(Project& project, int p)
 {
-    for (Series* series : {&project.revenuePerUnit, &project.units, &project.payrollCost, &project.depreciation,
-                           &project.directCostPerUnit, &project.adminGenCost, &project.newFixedAssets,
-                           &project.operatingRevenues, &project.totalVariableCost, &project.totalFixedCost,
-                           &project.additionalWorkingCapital, &project.investment})
+    for (Series* series :
+         {&project.revenuePerUnit, &project.units, &project.payrollCost, &project.depreciation,
+          &project.directCostPerUnit, &project.adminGenCost, &project.newFixedAssets, &project.operatingRevenues,
+          &project.totalVariableCost, &project.totalFixedCost, &project.additionalWorkingCapital, &project.investment})
         (*series)[p] = 0;
 }
 

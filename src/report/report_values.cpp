@@ -26,11 +26,10 @@ void fillSensitivityTable(model::Project& project)
 
 void copySummaryRatios(model::Project& project)
 {
-    const float sources[] = {project.discountRate,         project.taxRate,        project.simBorrowingRate,
-                             project.simReinvestmentRate,  project.variableCostShare,
-                             project.fixedCostShare,       project.capitalRecoveryShare,
-                             project.taxCostShare,         project.profitShare,    project.compoundingRate,
-                             project.inflationRate};
+    const float sources[] = {project.discountRate,         project.taxRate,           project.simBorrowingRate,
+                             project.simReinvestmentRate,  project.variableCostShare, project.fixedCostShare,
+                             project.capitalRecoveryShare, project.taxCostShare,      project.profitShare,
+                             project.compoundingRate,      project.inflationRate};
     for (int index = 1; index <= 11; ++index) {
         const float ratio = sources[index - 1];
         project.summaryRatios[index] = ratio < summaryRatioFloor ? summaryRatioFloor : ratio;
@@ -41,8 +40,8 @@ void copySummaryRatios(model::Project& project)
 // rate the user entered after the calculation.
 float totalLifeCycleCost(const model::Project& project)
 {
-    return engine::presentValue(project.netRevenues, project.discountRate,
-                                lastPeriodWithin(project.analysisPeriods), 0, engine::ZeroDivisor::infinite);
+    return engine::presentValue(project.netRevenues, project.discountRate, lastPeriodWithin(project.analysisPeriods), 0,
+                                engine::ZeroDivisor::infinite);
 }
 
 float otherIncomeSum(const model::Project& project)
@@ -89,10 +88,7 @@ std::string sensitivityLineText(float costAtMinus10, float costAtPlus10, float b
     return "   = " + printedNumber(interceptCents) + " +  (" + printedNumber(slope) + " * X)";
 }
 
-void setOtherIncomeMark(model::Project& project, bool held)
-{
-    project.otherIncomeMark = held ? "P" : "";
-}
+void setOtherIncomeMark(model::Project& project, bool held) { project.otherIncomeMark = held ? "P" : ""; }
 
 std::string paddedLabel(const std::string& label)
 {

@@ -157,8 +157,8 @@ void putNotFinite(Sink& sink, const PictureField& field, double value)
 
 // The literal text before the field, the field, the literal text after it.
 template <typename Sink>
-void putResult(Sink& sink, std::string_view picture, const PictureField& field, double value,
-               const Decimal& magnitude, char exponentLetter)
+void putResult(Sink& sink, std::string_view picture, const PictureField& field, double value, const Decimal& magnitude,
+               char exponentLetter)
 {
     sink.put(picture.substr(0, field.start));
     if (field.length > 0) {
@@ -212,9 +212,6 @@ std::string formatPicture(std::string_view picture, float value)
     return format(picture, static_cast<double>(value), 'E');
 }
 
-std::string formatPicture(std::string_view picture, double value)
-{
-    return format(picture, value, 'D');
-}
+std::string formatPicture(std::string_view picture, double value) { return format(picture, value, 'D'); }
 
 }  // namespace quorvex::text

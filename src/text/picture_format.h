@@ -13,8 +13,8 @@ namespace quorvex::text {
 
 // The numeric field of a template and the literal text around it.
 struct PictureField {
-    std::size_t start = 0;   // first character of the field in the template
-    std::size_t length = 0;  // characters of the field (0 when the template has none)
+    std::size_t start = 0;     // first character of the field in the template
+    std::size_t length = 0;    // characters of the field (0 when the template has none)
     int integerPositions = 0;  // "#" and "," before the point
     bool thousandsSeparators = false;
     bool hasPoint = false;

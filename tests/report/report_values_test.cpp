@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "text/picture_format.h"
-#include "support/report_fixture.h"
 #include "support/comma_locale.h"
+#include "support/report_fixture.h"
+#include "text/picture_format.h"
 
 namespace quorvex::report {
 namespace {
@@ -19,9 +19,9 @@ TEST(ReportValues, FutureValueTextInThousandsOrMillions)
         float thousands;
         const char* text;
     } cases[] = {
-        {2500000, " 2500M"},   {999999, " 999999K"}, {-1500000, "-1500M"}, {-999999, "-999999K"},
-        {0, " 0K"},            {1000000, " 1000M"},  {-1000000, "-1000M"}, {1.5e12f, ""},
-        {-2.5e12f, ""},        {1.0000005e9f, " 1000000M"},
+        {2500000, " 2500M"}, {999999, " 999999K"},        {-1500000, "-1500M"}, {-999999, "-999999K"},
+        {0, " 0K"},          {1000000, " 1000M"},         {-1000000, "-1000M"}, {1.5e12f, ""},
+        {-2.5e12f, ""},      {1.0000005e9f, " 1000000M"},
     };
     for (const auto& c : cases) EXPECT_EQ(thousandsOrMillionsText(c.thousands), c.text) << c.thousands;
 }

@@ -47,7 +47,8 @@ std::string withoutTrailingBlanks(std::string row)
             differences << "row " << row << "\n  expected |" << want << "|\n  shown    |" << have << "|\n";
     }
     if (differences.str().empty()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the screen differs:\n" << differences.str() << "whole screen:\n"
+    return ::testing::AssertionFailure() << "the screen differs:\n"
+                                         << differences.str() << "whole screen:\n"
                                          << scripted.text();
 }
 
@@ -68,8 +69,7 @@ std::string withoutTrailingBlanks(std::string row)
             const std::string shown = scripted.colours(row, column);
             if (shown != wanted->second)
                 differences << "row " << row << ", column " << column << ": expected " << wanted->second << " ('"
-                            << mark << "'), shown " << shown << " under \"" << scripted.cells(row, column, 1)
-                            << "\"\n";
+                            << mark << "'), shown " << shown << " under \"" << scripted.cells(row, column, 1) << "\"\n";
         }
     }
     if (differences.str().empty()) return ::testing::AssertionSuccess();

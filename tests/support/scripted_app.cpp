@@ -1,7 +1,7 @@
 #include "support/scripted_app.h"
 
-#include "text/cp437.h"
 #include "app/screen_loop.h"
+#include "text/cp437.h"
 
 namespace quorvex::testing {
 

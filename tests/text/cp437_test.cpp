@@ -14,10 +14,10 @@ TEST(TypedKey, GivesTheKeyOfEachTypedCharacter)
         std::string key;
     };
     const Case cases[] = {
-        {U'a', "a"},          {U'/', "/"},           {U'\r', "\r"},  // Enter
-        {U'\n', "\r"},        {U'\x1B', "\x1B"},     // Esc
-        {U'\b', "\b"},        {U'\x7F', "\b"},       // Backspace, Delete
-        {U'é', "\x82"},       {U'½', "\xAB"},        {U'€', ""},  // not in the code page
+        {U'a', "a"},    {U'/', "/"},       {U'\r', "\r"},  // Enter
+        {U'\n', "\r"},  {U'\x1B', "\x1B"},                 // Esc
+        {U'\b', "\b"},  {U'\x7F', "\b"},                   // Backspace, Delete
+        {U'é', "\x82"}, {U'½', "\xAB"},    {U'€', ""},     // not in the code page
     };
     for (const Case& c : cases) EXPECT_EQ(typedKey(c.typed), c.key) << "typed U+" << std::hex << unsigned(c.typed);
 }

@@ -66,7 +66,7 @@ TEST(FormatPicture, RoundsHalvesAwayFromZeroAndStoredNearHalvesDown)
     const Case cases[] = {
         {"###########", 2.5f, "__________3"},
         {"###########", -2.5f, "_________-3"},
-        {"#####.#", -123.45f, "_-123.4"},  // stored as -123.44999694...
+        {"#####.#", -123.45f, "_-123.4"},                // stored as -123.44999694...
         {"##########,.", 123456789.0f, "123,456,792."},  // the single nearest 123456789
     };
     for (const Case& c : cases) expectFormats(c);
@@ -75,12 +75,9 @@ TEST(FormatPicture, RoundsHalvesAwayFromZeroAndStoredNearHalvesDown)
 TEST(FormatPicture, FieldWithoutIntegerPositionsOverflowsFromOneAndForEveryNegative)
 {
     const Case cases[] = {
-        {".####", 0.99994f, ".9999"},
-        {".####", 0.99995f, ".9999"},  // stored just below
-        {".####", 0.99996f, "%1.0000"},
-        {".####", 1.0f, "%1.0000"},
-        {".####", -0.00001f, "%-.0000"},
-        {".####", -0.5f, "%-.5000"},
+        {".####", 0.99994f, ".9999"},    {".####", 0.99995f, ".9999"},  // stored just below
+        {".####", 0.99996f, "%1.0000"},  {".####", 1.0f, "%1.0000"},
+        {".####", -0.00001f, "%-.0000"}, {".####", -0.5f, "%-.5000"},
     };
     for (const Case& c : cases) expectFormats(c);
 }
@@ -95,20 +92,13 @@ struct TemplateShape {
 };
 
 const TemplateShape programTemplates[] = {
-    {"##########,.", 11, true, true, 0, 12},
-    {"#########,.", 10, true, true, 0, 11},
-    {"########,.##", 9, true, true, 2, 12},
-    {"#######,.##", 8, true, true, 2, 11},
-    {"########.##", 8, false, true, 2, 11},
-    {"###########", 11, false, false, 0, 11},
-    {"##########.", 10, false, true, 0, 11},
-    {"##########K", 10, false, false, 0, 10},
-    {"#.####", 1, false, true, 4, 6},
-    {".####", 0, false, true, 4, 5},
-    {"#####.#", 5, false, true, 1, 7},
-    {"####.###   ", 4, false, true, 3, 8},
-    {"   #.####", 1, false, true, 4, 6},
-    {"####", 4, false, false, 0, 4},
+    {"##########,.", 11, true, true, 0, 12}, {"#########,.", 10, true, true, 0, 11},
+    {"########,.##", 9, true, true, 2, 12},  {"#######,.##", 8, true, true, 2, 11},
+    {"########.##", 8, false, true, 2, 11},  {"###########", 11, false, false, 0, 11},
+    {"##########.", 10, false, true, 0, 11}, {"##########K", 10, false, false, 0, 10},
+    {"#.####", 1, false, true, 4, 6},        {".####", 0, false, true, 4, 5},
+    {"#####.#", 5, false, true, 1, 7},       {"####.###   ", 4, false, true, 3, 8},
+    {"   #.####", 1, false, true, 4, 6},     {"####", 4, false, false, 0, 4},
 };
 
 TEST(ParsePicture, FindsTheFieldOfEveryProgramTemplate)
@@ -305,8 +295,8 @@ TEST(FormatPicture, IsAsWideAsTheTemplateUnlessMarkedAndShowsTheValueRounded)
             if (shape(random) == 0) magnitude = std::floor(magnitude) + 0.5;  // halves
             const float value = static_cast<float>(negative(random) ? -magnitude : magnitude);
             const std::string result = formatPicture(picture, value);
-            SCOPED_TRACE(testing::Message() << "picture \"" << picture << "\", value " << value
-                                            << ", result \"" << result << "\"");
+            SCOPED_TRACE(testing::Message()
+                         << "picture \"" << picture << "\", value " << value << ", result \"" << result << "\"");
             ASSERT_GE(result.size(), before.size() + after.size());
             ASSERT_EQ(result.substr(0, before.size()), before);
             ASSERT_EQ(result.substr(result.size() - after.size()), after);

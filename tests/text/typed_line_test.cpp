@@ -5,8 +5,8 @@
 #include <clocale>
 #include <string>
 
-#include "text/number_text.h"
 #include "support/comma_locale.h"
+#include "text/number_text.h"
 
 namespace quorvex::text {
 namespace {

@@ -4,13 +4,12 @@
 
 #include "engine/arithmetic_fault.h"
 #include "engine/calculation.h"
-#include "screens/calculation/console_progress.h"
 #include "engine/simulation_pass.h"
 #include "model/run_time_error.h"
+#include "screens/calculation/console_progress.h"
 
 namespace quorvex::screens::calculation {
 namespace {
-
 
 // Runs an engine operation on the project. An arithmetic fault does not cost the user
 // the project: its number is shown, a key awaited and the project put back exactly as
@@ -77,7 +76,9 @@ Route runCalculationScreen(App& app)
         showFailure(console);
         return Route::commandBar;
     // The analysis-mode selection in editing mode, then the data inputs screen.
-    case engine::CalculationOutcome::needsMode: project.entryMode = model::EntryMode::editing; return Route::analysisMode;
+    case engine::CalculationOutcome::needsMode:
+        project.entryMode = model::EntryMode::editing;
+        return Route::analysisMode;
     }
     return Route::commandBar;
 }

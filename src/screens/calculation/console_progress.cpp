@@ -19,9 +19,7 @@ void ConsoleProgress::calculationStarted()
 void ConsoleProgress::equityFound(engine::EquityLine line, float equity)
 {
     switch (line) {
-    case engine::EquityLine::initial:
-        console::printUsing(console_, "EQUITY = $##########,.", equity, true);
-        break;
+    case engine::EquityLine::initial: console::printUsing(console_, "EQUITY = $##########,.", equity, true); break;
     case engine::EquityLine::rsEquity:
         console_.setColor(yellow, black);
         console::printUsing(console_, "R.S.EQUITY = $##########,.", equity, true);

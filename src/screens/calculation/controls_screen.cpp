@@ -65,12 +65,9 @@ void drawControls(console::Console& console, const model::Project& project)
         const char* label;
         float value;
     } numberItems[] = {
-        {8, "2. ERROR LIMIT $    = $", project.errorLimitDollars},
-        {9, "3. ITERATIONS  #    =", project.iterationLimit},
-        {13, "5. NON-TAXED GAIN   =", project.nonTaxedGain},
-        {15, "6. PROJECT LIFE     =", project.projectLife},
-        {16, "7. ANALYSIS PERIODS =", project.analysisPeriods},
-        {18, "8. WINK RATE . . .  =", project.winkRate},
+        {8, "2. ERROR LIMIT $    = $", project.errorLimitDollars}, {9, "3. ITERATIONS  #    =", project.iterationLimit},
+        {13, "5. NON-TAXED GAIN   =", project.nonTaxedGain},       {15, "6. PROJECT LIFE     =", project.projectLife},
+        {16, "7. ANALYSIS PERIODS =", project.analysisPeriods},    {18, "8. WINK RATE . . .  =", project.winkRate},
     };
     for (const auto& item : numberItems) {
         printItem(console, item.row, item.label);

@@ -13,19 +13,17 @@ struct CurvePrompt {
     const char* question;
 };
 
-constexpr CurvePrompt learningPrompt{
-    4,
-    {" Allows 'UNITS FOR REVENUE (#'s)' to be modified to simulate startup ",
-     " losses of rated production capacities.                              "},
-    2,
-    " LEARNING CURVE (Y/N)? "};
+constexpr CurvePrompt learningPrompt{4,
+                                     {" Allows 'UNITS FOR REVENUE (#'s)' to be modified to simulate startup ",
+                                      " losses of rated production capacities.                              "},
+                                     2,
+                                     " LEARNING CURVE (Y/N)? "};
 
-constexpr CurvePrompt marketEntryPrompt{
-    6,
-    {" Allows '$'s REVENUE' data to be modified to represent revenue losses ",
-     " due to introductory discounting of prices.                           "},
-    4,
-    " MARKET ENTRY CURVE (Y/N)? "};
+constexpr CurvePrompt marketEntryPrompt{6,
+                                        {" Allows '$'s REVENUE' data to be modified to represent revenue losses ",
+                                         " due to introductory discounting of prices.                           "},
+                                        4,
+                                        " MARKET ENTRY CURVE (Y/N)? "};
 
 // Draws the prompt on a clear screen and reads keys until Y or N in either case, which
 // is echoed and left in keyIn; true for Y.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "text/typed_line.h"
-#include "screens/entry/entry_steps.h"
 #include "console/print_using.h"
+#include "screens/entry/entry_steps.h"
 #include "screens/entry/period_strip.h"
+#include "text/typed_line.h"
 
 namespace quorvex::screens::entry {
 namespace {

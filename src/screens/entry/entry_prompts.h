@@ -18,10 +18,10 @@ struct NumberPrompt {
     int column = 0;
     int label = 0;  // the line label printed right before the text; 0: none
     std::string_view text;
-    bool percent = false;  // typed as a percent, stored as a fraction
+    bool percent = false;                   // typed as a percent, stored as a fraction
     std::array<ProjectValue, 3> targets{};  // every value that takes the entry
-    bool lineBefore = false;  // an empty line before the prompt
-    bool lineAfter = false;   // an empty line after the answer
+    bool lineBefore = false;                // an empty line before the prompt
+    bool lineAfter = false;                 // an empty line after the answer
 };
 
 // Asks the number and stores it in its targets.
@@ -41,24 +41,23 @@ inline constexpr NumberPrompt initialEquity{6, 4, 0, "INITIAL EQUITY($)  . . .",
 inline constexpr NumberPrompt borrowingRate{
     8, 4, 0, "BORROWING RATE(%)  . . .", true, {&P::borrowingRate, &P::shownBorrowingRate, &P::savedBorrowingRate}};
 inline constexpr NumberPrompt reinvestmentRate{
-    9, 4, 0, "REINVESTMENT RATE(%) . .", true,
-    {&P::reinvestmentRate, &P::shownReinvestmentRate, &P::savedReinvestmentRate}};
+    9,    4,
+    0,    "REINVESTMENT RATE(%) . .",
+    true, {&P::reinvestmentRate, &P::shownReinvestmentRate, &P::savedReinvestmentRate}};
 
 inline constexpr NumberPrompt landCost{6, 4, 0, "LAND COSTS($) . . . . .", false, {&P::landCost}};
 inline constexpr NumberPrompt depreciableAssets{7, 4, 0, "DEPRECIABLE ASSETS($) .", false, {&P::depreciableAssets}};
 inline constexpr NumberPrompt investmentTaxCredit{9, 4, 0, "INVEST. TAX CREDIT($) .", false, {&P::investmentTaxCredit}};
 
 inline constexpr NumberPrompt revenueAdValorem{0, 0, 3, ". . (%)", true, {&P::revenueAdValoremRate}};
-inline constexpr NumberPrompt inventoryAdValorem{
-    0, 0, 6, ". . (%)", true, {&P::inventoryAdValoremRate}, false, true};
+inline constexpr NumberPrompt inventoryAdValorem{0, 0, 6, ". . (%)", true, {&P::inventoryAdValoremRate}, false, true};
 // Asked through askFixedAssetAdValorem, which also sets the cost.
 inline constexpr NumberPrompt fixedAssetAdValorem{0, 0, 7, ". . (%)", true, {&P::fixedAssetAdValoremRate}};
 
 inline constexpr NumberPrompt firstUnits{5, 4, 0, "UNITS  FOR  REVENUE(#) .", false, {&P::firstUnits}};
 inline constexpr NumberPrompt firstRevenue{
     0, 0, 0, "$'S REVENUE/UNIT . . .", false, {&P::firstRevenuePerUnit, &P::basePricePerUnit}};
-inline constexpr NumberPrompt firstDirectCost{
-    0, 0, 2, ":($'s/UNIT) .", false, {&P::firstDirectCostPerUnit}, true};
+inline constexpr NumberPrompt firstDirectCost{0, 0, 2, ":($'s/UNIT) .", false, {&P::firstDirectCostPerUnit}, true};
 inline constexpr NumberPrompt firstPayroll{0, 0, 4, "/PERIOD($) .", false, {&P::firstPayrollPerPeriod}, true};
 inline constexpr NumberPrompt firstAdmin{0, 0, 5, "/PERIOD($) .", false, {&P::firstAdminPerPeriod}, true};
 

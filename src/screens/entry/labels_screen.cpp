@@ -15,8 +15,8 @@ struct ScreenLine {
     const char* defaultName;
 };
 constexpr ScreenLine screenLines[] = {
-    {1, "OTHER INCOME"},      {2, "DIRECT COSTS"},      {3, "REV.AVAL"},
-    {4, "PAYROLL COSTS"},     {5, "ADMIN & GEN COSTS"}, {6, "INVEN.ADVAL COSTS"},
+    {1, "OTHER INCOME"},        {2, "DIRECT COSTS"},      {3, "REV.AVAL"},
+    {4, "PAYROLL COSTS"},       {5, "ADMIN & GEN COSTS"}, {6, "INVEN.ADVAL COSTS"},
     {7, "F.ASSET.ADVAL COSTS"}, {10, "TAXABLE EARNINGS"}, {8, "YEAR"},
 };
 constexpr int setNameLabel = 9;
@@ -103,9 +103,12 @@ void chooseTimeUnit(App& app)
     project.lineLabels[0] = app.console.inputText(" 1=MONTH, 2=QUARTER, 3=YEAR ");
     const std::string& answer = project.lineLabels[0];
     std::string& timeUnit = project.lineLabels[timeUnitLabel];
-    if (answer == "1") timeUnit = "MONTH";
-    else if (answer == "2") timeUnit = "QTR.";
-    else if (answer == "3") timeUnit = "YEAR";
+    if (answer == "1")
+        timeUnit = "MONTH";
+    else if (answer == "2")
+        timeUnit = "QTR.";
+    else if (answer == "3")
+        timeUnit = "YEAR";
 }
 
 }  // namespace

@@ -9,9 +9,9 @@ using Line = model::Series ProjectData::*;
 struct PeriodList {
     EntryStep step;
     Line series;
-    Line copy;  // tax debits and credits are kept a second time
-    float ProjectData::* firstValue;  // set to 0 so that the extension keeps the entries
-    int label;  // line label printed before the text; 0: the fixed prefix instead
+    Line copy;                       // tax debits and credits are kept a second time
+    float ProjectData::*firstValue;  // set to 0 so that the extension keeps the entries
+    int label;                       // line label printed before the text; 0: the fixed prefix instead
     const char* prefix;
     const char* prompt;
     bool clearAtEnd;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "console/keys.h"
-#include "text/number_text.h"
 #include "console/print_using.h"
+#include "text/number_text.h"
 
 namespace quorvex::screens::entry {
 namespace {
@@ -32,15 +32,15 @@ float valueAt(const model::Series& series, float period)
 }
 
 struct StripRow {
-    model::Series ProjectData::* series;
+    model::Series ProjectData::*series;
     const char* picture;
 };
 
 constexpr StripRow pictureRows[] = {
-    {&ProjectData::revenuePerUnit, "#######,.##"},  {&ProjectData::otherIncome, "#########,."},
+    {&ProjectData::revenuePerUnit, "#######,.##"},    {&ProjectData::otherIncome, "#########,."},
     {&ProjectData::directCostPerUnit, "#########,."}, {&ProjectData::payrollCost, "#########,."},
-    {&ProjectData::adminGenCost, "#########,."},    {&ProjectData::newFixedAssets, "#########,."},
-    {&ProjectData::depreciation, "#########,."},    {&ProjectData::taxDebits, "#########,."},
+    {&ProjectData::adminGenCost, "#########,."},      {&ProjectData::newFixedAssets, "#########,."},
+    {&ProjectData::depreciation, "#########,."},      {&ProjectData::taxDebits, "#########,."},
     {&ProjectData::taxCreditsEntered, "#########,."},
 };
 

@@ -1,10 +1,10 @@
 #include "screens/output/output_pages.h"
 
-#include "text/cp437.h"
+#include "report/report_lines.h"
 #include "screens/output/page_text.h"
 #include "screens/output/period_pages.h"
-#include "report/report_lines.h"
 #include "screens/output/summary_pages.h"
+#include "text/cp437.h"
 
 namespace quorvex::screens::output {
 namespace {
@@ -14,9 +14,11 @@ using console::Console;
 void drawFooter(Console& console)
 {
     console.setColor(black, lightCyan);
-    console.printAt(24, 1, text::toCp437("║  USE ARROWS                'ESC' For Input Screen           '/' Command Bar  ║"));
+    console.printAt(24, 1,
+                    text::toCp437("║  USE ARROWS                'ESC' For Input Screen           '/' Command Bar  ║"));
     console.printAt(25, 1,
-            text::toCp437("╚" + report::repeated("═", 19) + "[ D A T A   O U T P U T   S C R E E N ]" + report::repeated("═", 20) + "╝"));
+                    text::toCp437("╚" + report::repeated("═", 19) + "[ D A T A   O U T P U T   S C R E E N ]" +
+                                  report::repeated("═", 20) + "╝"));
     console.setColor(yellow, black);
 }
 

@@ -3,8 +3,8 @@
 // for the command bar with a return point, Esc for the data inputs screen.
 #pragma once
 
-#include "screens/output/output_pages.h"
 #include "screens/app.h"
+#include "screens/output/output_pages.h"
 
 namespace quorvex::screens::output {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "screens/colours.h"
-#include "model/project.h"
 #include "console/print_using.h"
+#include "model/project.h"
+#include "screens/colours.h"
 
 namespace quorvex::screens::output {
 

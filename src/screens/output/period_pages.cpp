@@ -4,10 +4,10 @@
 #include <span>
 #include <string>
 
-#include "text/number_text.h"
-#include "screens/output/page_text.h"
 #include "report/period_range.h"
 #include "report/report_values.h"
+#include "screens/output/page_text.h"
+#include "text/number_text.h"
 
 namespace quorvex::screens::output {
 namespace {
@@ -95,7 +95,8 @@ void drawRows(Console& console, const Project& project, std::span<const ScreenRo
 {
     for (const ScreenRow& row : rows) {
         console.setColor(row.colour, black);
-        console.printAt(row.row, 1, row.label ? std::string(row.label) : report::paddedLabel(project.lineLabels[row.labelIndex]));
+        console.printAt(row.row, 1,
+                        row.label ? std::string(row.label) : report::paddedLabel(project.lineLabels[row.labelIndex]));
         console.locate(row.row, 21);
         const bool operating = row.kind == RowKind::operating;
         const int first = report::lastPeriodWithin(operating ? project.firstShownPeriod : project.windowFirst);

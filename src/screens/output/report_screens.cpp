@@ -1,9 +1,9 @@
 #include "screens/output/report_screens.h"
 
+#include "report/report_values.h"
 #include "screens/output/output_screen.h"
 #include "screens/output/print_menu.h"
 #include "screens/output/report_run.h"
-#include "report/report_values.h"
 
 namespace quorvex::screens::output {
 namespace {
@@ -19,7 +19,6 @@ Route refuseNoData(App& app, Colour background)
     console.beep();
     return Route::commandBar;
 }
-
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "screens/output/page_text.h"
 #include "report/report_values.h"
+#include "screens/output/page_text.h"
 
 namespace quorvex::screens::output {
 
@@ -69,7 +69,8 @@ void drawSummaryPage(Console& console, const Project& project)
         ++row;
     }
     printPictureAt(console, 20, 8, "DISCOUNT RATE      = #.####", ratios[1]);
-    printPictureAt(console, 21, 8, report::isEquityProject(project) ? "EQUITY ROR         = #.####" : "INTERNAL ROR       = #.####",
+    printPictureAt(console, 21, 8,
+                   report::isEquityProject(project) ? "EQUITY ROR         = #.####" : "INTERNAL ROR       = #.####",
                    project.firstRunRate);
 }
 
@@ -91,7 +92,7 @@ void drawSensitivityPage(Console& console, const Project& project)
     console.setColor(yellow, black);
     printPictureAt(console, 8, 9,
                    report::isEquityProject(project) ? "FIRST PERIOD'S LIFE-CYCLE COST ($'s/UNIT): EQUITY ROR= #.####"
-                                            : "FIRST PERIOD'S LIFE-CYCLE COST ($'s/UNIT): INTERNAL ROR= #.####",
+                                                    : "FIRST PERIOD'S LIFE-CYCLE COST ($'s/UNIT): INTERNAL ROR= #.####",
                    project.discountRate);
     console.printAt(10, 19, "VALUES:       -10%        100%        +10%");
     const struct {

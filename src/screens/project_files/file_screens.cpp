@@ -11,7 +11,6 @@
 namespace quorvex::screens::project_files {
 namespace {
 
-
 constexpr float projectFileChannel = 2;
 constexpr const char* defaultPattern = "*.dta";
 // The pattern that a failing default listing falls back to.

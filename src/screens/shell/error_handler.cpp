@@ -1,7 +1,7 @@
 #include "screens/shell/error_handler.h"
 
-#include "text/cp437.h"
 #include "model/run_time_error.h"
+#include "text/cp437.h"
 
 namespace quorvex::screens::shell {
 namespace {
@@ -16,8 +16,10 @@ bool isNameError(int number)
 Route resumeRoute(float errorContext)
 {
     if (errorContext == model::ErrorContext::save) return Route::saveProject;
-    if (errorContext == model::ErrorContext::load || errorContext == model::ErrorContext::listing) return Route::listProjectFiles;
-    if (errorContext == model::ErrorContext::printing || errorContext == model::ErrorContext::reportFile) return Route::commandBar;
+    if (errorContext == model::ErrorContext::load || errorContext == model::ErrorContext::listing)
+        return Route::listProjectFiles;
+    if (errorContext == model::ErrorContext::printing || errorContext == model::ErrorContext::reportFile)
+        return Route::commandBar;
     return Route::restart;
 }
 

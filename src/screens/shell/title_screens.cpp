@@ -27,7 +27,8 @@ void drawTitleScreen(Console& console)
     console.printAt(7, 14, lightGreen, black, "               [$=$]   VER 3.21   [$=$]", true);
     console.newLine();
     console.printAt(15, 32, lightCyan, black, " C O M P U T E S ");
-    console.printAt(16, 5, brightWhite, black, "  Internal & Equity ROR - Life Cycle Cost - Capitalized Present Value ");
+    console.printAt(16, 5, brightWhite, black,
+                    "  Internal & Equity ROR - Life Cycle Cost - Capitalized Present Value ");
     console.printAt(17, 10, lightCyan, black, "        (For Techno-Economic & Small Business Analyses)");
     console.printAt(20, 7, red, black, std::string(67, '\xB0'));
     console.printAt(22, 7, red, black, std::string(67, '\xB2'));
@@ -88,33 +89,33 @@ void showGlossary(Console& console)
 {
     drawGlossaryPage(
         console, 6,
-        {{"The ", "INTERNAL RATE-OF-RETURN (IRR)",
+        {{"The ",
+          "INTERNAL RATE-OF-RETURN (IRR)",
           {" is the discount rate at which the net",
            "cash flows of a project have a present value of exactly zero.  It is the",
            "average compound rate of interest earned by the monies that finance the",
            "project, and so a single-rate measure of its techno-economic efficiency,",
-           "suited to ranking alternative projects of comparable risk and economic",
-           "life."}},
-         {"A ", "NON-LEVERAGING INITIAL EQUITY INVESTMENT",
-          {" typically yields equity rates",
-           "of return almost equal to the project's IRR, for a broad range of equal",
+           "suited to ranking alternative projects of comparable risk and economic", "life."}},
+         {"A ",
+          "NON-LEVERAGING INITIAL EQUITY INVESTMENT",
+          {" typically yields equity rates", "of return almost equal to the project's IRR, for a broad range of equal",
            "borrowing and reinvestment rates at or below the IRR.  To be accurate,",
-           "this equity must be calculated from the before-tax net cash flows of",
-           "the project."}},
+           "this equity must be calculated from the before-tax net cash flows of", "the project."}},
          {"", "PAYBACK", {" is not a recommended criterion of economic efficiency."}}});
     drawGlossaryPage(
         console, 5,
-        {{"", "EQUITY",
+        {{"",
+          "EQUITY",
           {" is the net ownership value of a project: its total value less all",
            "loans, liens and other charges against it."}},
-         {"The ", "EQUITY RATE-OF-RETURN (EqRR)",
-          {" is the average compound rate of",
-           "interest that turns an initial equity investment into a given terminal",
+         {"The ",
+          "EQUITY RATE-OF-RETURN (EqRR)",
+          {" is the average compound rate of", "interest that turns an initial equity investment into a given terminal",
            "equity value.  That terminal value combines the earnings of the project,",
            "the interest expense of its borrowing and the interest income of its",
-           "reinvestment, so the EqRR measures the efficiency of the equity monies",
-           "alone."}},
-         {"A ", "LEVERAGED EQUITY INVESTMENT",
+           "reinvestment, so the EqRR measures the efficiency of the equity monies", "alone."}},
+         {"A ",
+          "LEVERAGED EQUITY INVESTMENT",
           {" has a debt-to-equity ratio that makes the",
            "return on equity greater than the project's IRR, as it does when the",
            "borrowing rates are below the IRR."}}});

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "console/keys.h"
-#include "text/number_text.h"
 #include "engine/calculation.h"
 #include "screens/calculation/console_progress.h"
 #include "support/engine_fixtures.h"
-#include "text/picture_format.h"
 #include "support/scripted_app.h"
+#include "text/number_text.h"
+#include "text/picture_format.h"
 
 namespace quorvex::screens::calculation {
 namespace {
@@ -24,11 +24,16 @@ std::string marksOnScreen(const ScriptedApp& scripted, int firstRow, int lastRow
         for (int column = 1; column <= 80; ++column) {
             const std::string cell = scripted.cells(row, column, 1);
             const std::string colours = scripted.colours(row, column);
-            if (cell == "$" && colours == "10/0") marks += "$ ";
-            else if (cell == "~" && colours == "14/0") marks += "~R ";
-            else if (cell == "~" && colours == "4/0") marks += "~I ";
-            else if (cell == "~" && colours == "11/0") marks += "~S ";
-            else if (cell != " ") marks += "?" + cell + colours + " ";
+            if (cell == "$" && colours == "10/0")
+                marks += "$ ";
+            else if (cell == "~" && colours == "14/0")
+                marks += "~R ";
+            else if (cell == "~" && colours == "4/0")
+                marks += "~I ";
+            else if (cell == "~" && colours == "11/0")
+                marks += "~S ";
+            else if (cell != " ")
+                marks += "?" + cell + colours + " ";
         }
     return marks;
 }

@@ -119,8 +119,8 @@ TEST_F(ControlsScreen, TheLifeAndTheAnalysisPeriodsStayInStep)
         const char* keys;
         float life, periods;
     } cases[] = {
-        {"62\r", 3, 12},    {"611\r", 11, 12},  {"615\r", 15, 15},  {"6250\r", 200, 200},
-        {"72\r", 3, 3},     {"78\r", 8, 8},     {"7250\r", 10, 200}, {"7-5\r", 3, 3},
+        {"62\r", 3, 12}, {"611\r", 11, 12}, {"615\r", 15, 15},   {"6250\r", 200, 200},
+        {"72\r", 3, 3},  {"78\r", 8, 8},    {"7250\r", 10, 200}, {"7-5\r", 3, 3},
     };
     for (const auto& c : cases) {
         ControlsOnScreen screen;

@@ -83,8 +83,14 @@ gGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGg
 gkkkkkkkyyyyykkkkkkkkkkkkkkkkkkkkyyyyykkkkkkkkkkkkkkkkkkkkkkkkkyyykkkkkkkkkkkkkg
 gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
 )",
-                                     {{'g', "2/0"},  {'y', "14/0"}, {'w', "15/0"}, {'B', "15/1"}, {'n', "0/15"},
-                                      {'c', "0/11"}, {'G', "0/10"}, {'k', "11/0"}}));
+                                     {{'g', "2/0"},
+                                      {'y', "14/0"},
+                                      {'w', "15/0"},
+                                      {'B', "15/1"},
+                                      {'n', "0/15"},
+                                      {'c', "0/11"},
+                                      {'G', "0/10"},
+                                      {'k', "11/0"}}));
     EXPECT_EQ(s.app.project.analysisOption, " R.O.R.");
     EXPECT_EQ(s.app.project.entryMode, 5);
 }
@@ -160,15 +166,16 @@ TEST(DataInputsScreen, LineNumberAnswers)
         bool lineNumberAgain;  // the screen shown again, waiting at the prompt
         float editItem;
     } answers[] = {
-        {"0", true, 0}, {"26", true, 26}, {"-1", true, -1}, {"word", true, 0},
-        {"25.4", true, 25.4f}, {"0.4", true, 0.4f},
-        {"7abc", false, 4},  // item 7, whose first-or-specific question counts it down by 3
+        {"0", true, 0},        {"26", true, 26},    {"-1", true, -1},   {"word", true, 0},
+        {"25.4", true, 25.4f}, {"0.4", true, 0.4f}, {"7abc", false, 4},  // item 7, whose first-or-specific question
+                                                                         // counts it down by 3
     };
     for (const auto& answer : answers) {
         SampleOnScreen s;
         s.press("\r").type(answer.answer).press("\r");
         s.show();
-        EXPECT_EQ(s.cells(23, 2, 16) == " LINE NUMBER: ? ", answer.lineNumberAgain) << answer.answer << "\n" << s.text();
+        EXPECT_EQ(s.cells(23, 2, 16) == " LINE NUMBER: ? ", answer.lineNumberAgain) << answer.answer << "\n"
+                                                                                    << s.text();
         EXPECT_EQ(s.app.project.dataState, 2) << answer.answer;
         EXPECT_FLOAT_EQ(s.app.project.editItem, answer.lineNumberAgain ? 0 : answer.editItem) << answer.answer;
         if (!answer.lineNumberAgain) {
@@ -183,8 +190,8 @@ TEST(DataInputsScreen, TheItemIsTheNumberTheAnswerBeginsWith)
         const char* answer;
         float number;
     } answers[] = {
-        {"14", 14}, {" 2.6", 2.6f}, {"7abc", 7}, {"+5", 5}, {"-1", -1}, {".5", 0.5f}, {"1e1", 10},
-        {"1e", 1},  {"word", 0},    {"-", 0},    {"", 0},   {"1e99", 1e30f},  // kept within a float
+        {"14", 14},  {" 2.6", 2.6f}, {"7abc", 7}, {"+5", 5}, {"-1", -1}, {".5", 0.5f},
+        {"1e1", 10}, {"1e", 1},      {"word", 0}, {"-", 0},  {"", 0},    {"1e99", 1e30f},  // kept within a float
     };
     for (const auto& answer : answers) EXPECT_EQ(leadingNumber(answer.answer), answer.number) << answer.answer;
 }

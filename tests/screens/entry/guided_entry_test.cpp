@@ -130,7 +130,8 @@ TEST(GuidedEntry, TheCashFlowAnswerDecidesWhereTheExtensionGoes)
         ScriptedApp scripted;
         EXPECT_EQ(enterNewProject(scripted, beforeCashFlowQuestion + lines({answer.answer}) + firstPeriodData),
                   answer.route)
-            << answer.answer << "\n" << scripted.text();
+            << answer.answer << "\n"
+            << scripted.text();
         EXPECT_EQ(scripted.app.project.keyIn, answer.answer);
     }
 }
@@ -154,8 +155,8 @@ TEST(GuidedEntry, AfterNewTheEntryEndsOnTheDataInputsScreen)
 TEST(GuidedEntry, SpecificPeriodsAskTheListsAndDepreciationGivesWayToTheStraightLine)
 {
     ScriptedApp scripted;
-    const std::string lists = lines({"1,900", ",", "2,45", ",", "4,700", ",", "1,21", ",", "1,3000", ",", "2,1200",
-                                     ",", "1,7", ","});
+    const std::string lists =
+        lines({"1,900", ",", "2,45", ",", "4,700", ",", "1,21", ",", "1,3000", ",", "2,1200", ",", "1,7", ","});
     EXPECT_EQ(enterNewProject(scripted, beforeCashFlowQuestion + lines({"s"}) + lists), Route::curves)
         << scripted.text();
     EXPECT_EQ(scripted.terminal.keysLeft(), 0u);
@@ -304,9 +305,9 @@ TEST(GuidedEntry, DerivedValues)
         float equity, land, depreciable, life;
         float expectedEquity, expectedDepreciation;
     } cases[] = {
-        {1000, 10000, 30000, 3, 0, 9000},       // below 5 % of 40000: no equity
-        {2000, 10000, 30000, 3, 2000, 9000},    // exactly 5 % stays
-        {500000, 0, 90000, 9, 500000, 9000},    // straight line over the life
+        {1000, 10000, 30000, 3, 0, 9000},     // below 5 % of 40000: no equity
+        {2000, 10000, 30000, 3, 2000, 9000},  // exactly 5 % stays
+        {500000, 0, 90000, 9, 500000, 9000},  // straight line over the life
     };
     for (const auto& c : cases) {
         ScriptedApp scripted;

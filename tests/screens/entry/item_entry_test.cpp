@@ -36,22 +36,26 @@ TEST(ItemEntry, EachItemChangesItsValueAndComesBackToTheLineNumber)
         Check check;
     } items[] = {
         {"14\r35\r", [](const auto& p) { EXPECT_EQ(p.taxRate, 35.0f / 100); }},
-        {"15\r3\r", [](const auto& p) {
+        {"15\r3\r",
+         [](const auto& p) {
              EXPECT_EQ(p.inflationRate, 3.0f / 100);
              EXPECT_EQ(p.revenuePerUnit[2], 14400 * std::pow(1 + 3.0f / 100, 1.0f)) << "extended again";
          }},
         {"16\r4\r", [](const auto& p) { EXPECT_EQ(p.compoundingRate, 4.0f / 100); }},
         {"17\r10\r", [](const auto& p) { EXPECT_EQ(p.discountRate, 10.0f / 100); }},
-        {"18\r7\r", [](const auto& p) {
+        {"18\r7\r",
+         [](const auto& p) {
              for (float rate : {p.borrowingRate, p.shownBorrowingRate, p.savedBorrowingRate}) EXPECT_EQ(rate, 0.07f);
          }},
-        {"19\r6\r", [](const auto& p) {
+        {"19\r6\r",
+         [](const auto& p) {
              for (float rate : {p.reinvestmentRate, p.shownReinvestmentRate, p.savedReinvestmentRate})
                  EXPECT_EQ(rate, 0.06f);
          }},
         {"20\r2\r", [](const auto& p) { EXPECT_EQ(p.workingCapitalRate, 0.02f); }},
         {"2.6\r1000\r", [](const auto& p) { EXPECT_EQ(p.initialEquity, 1000) << "item 3 keeps a small equity"; }},
-        {"2.5\r10000\r30000\r700\r", [](const auto& p) {
+        {"2.5\r10000\r30000\r700\r",
+         [](const auto& p) {
              EXPECT_EQ(p.landCost, 10000);
              EXPECT_EQ(p.investmentTaxCredit, 700);
              EXPECT_EQ(p.beginningInvestment, 40000);
@@ -60,48 +64,57 @@ TEST(ItemEntry, EachItemChangesItsValueAndComesBackToTheLineNumber)
          }},
         {"22\r1\r", [](const auto& p) { EXPECT_EQ(p.revenueAdValoremRate, 0.01f); }},
         {"23\r0.5\r", [](const auto& p) { EXPECT_EQ(p.inventoryAdValoremRate, 0.5f / 100); }},
-        {"24\r2\r", [](const auto& p) {
+        {"24\r2\r",
+         [](const auto& p) {
              EXPECT_EQ(p.fixedAssetAdValoremRate, 0.02f);
              EXPECT_EQ(p.fixedAssetAdValoremCost, 0.02f * 2400000);
              EXPECT_EQ(p.fixedAssetAdValorem[1], 0.02f * 2400000);
          }},
-        {"21\rpv\r", [](const auto& p) {
+        {"21\rpv\r",
+         [](const auto& p) {
              EXPECT_EQ(p.modePresentValue, 1);
              EXPECT_EQ(p.modeRateOfReturn, 0);
          }},
         {"1\rNEW TITLE\r", [](const auto& p) { EXPECT_EQ(p.projectTitle, "NEW TITLE"); }},
-        {"4\rf1500\r", [](const auto& p) {
+        {"4\rf1500\r",
+         [](const auto& p) {
              EXPECT_EQ(p.firstUnits, 1500);
              EXPECT_EQ(p.units[20], 1500);
          }},
-        {"4\rS3,50\r,\r", [](const auto& p) {
+        {"4\rS3,50\r,\r",
+         [](const auto& p) {
              EXPECT_EQ(p.units[3], 50);
              EXPECT_EQ(p.units[4], 48);
              EXPECT_EQ(p.firstUnits, 0);
          }},
-        {"5\rF60\r", [](const auto& p) {
+        {"5\rF60\r",
+         [](const auto& p) {
              EXPECT_EQ(p.firstRevenuePerUnit, 60);
              EXPECT_EQ(p.basePricePerUnit, 60);
              EXPECT_EQ(p.revenuePerUnit[3], escalated(60, 3));
          }},
-        {"5\rs2,70\r,\r", [](const auto& p) {
+        {"5\rs2,70\r,\r",
+         [](const auto& p) {
              EXPECT_EQ(p.revenuePerUnit[2], 70);
              EXPECT_EQ(p.firstRevenuePerUnit, 0);
          }},
         {"7\rF25\r", [](const auto& p) { EXPECT_EQ(p.directCostPerUnit[2], escalated(25, 2)); }},
         {"8\rF1000\r", [](const auto& p) { EXPECT_EQ(p.payrollCost[2], escalated(1000, 2)); }},
         {"9\rF500\r", [](const auto& p) { EXPECT_EQ(p.adminGenCost[2], escalated(500, 2)); }},
-        {"9\rS1,77\r,\r", [](const auto& p) {
+        {"9\rS1,77\r,\r",
+         [](const auto& p) {
              EXPECT_EQ(p.adminGenCost[1], 77);
              EXPECT_EQ(p.firstAdminPerPeriod, 0);
          }},
         {"6\r5,700\r,\r", [](const auto& p) { EXPECT_EQ(p.otherIncome[5], 700); }},
         {"10\r4,1000\r,\r", [](const auto& p) { EXPECT_EQ(p.newFixedAssets[4], 1000); }},
-        {"11\r2,5\r,\r", [](const auto& p) {
+        {"11\r2,5\r,\r",
+         [](const auto& p) {
              EXPECT_EQ(p.depreciation[2], 5);
              EXPECT_EQ(p.firstDepreciation, 0);
          }},
-        {"12\r3,1500\r,\r", [](const auto& p) {
+        {"12\r3,1500\r,\r",
+         [](const auto& p) {
              EXPECT_EQ(p.taxDebits[3], 1500);
              EXPECT_EQ(p.taxDebitsEntered[3], 1500);
          }},
@@ -166,7 +179,8 @@ TEST(ItemEntry, PromptsStandWhereTheItemTableSays)
         EditedSample s(prompt.keys);
         EXPECT_EQ(s.cells(prompt.row, prompt.column, static_cast<int>(std::string(prompt.prompt).size())),
                   prompt.prompt)
-            << prompt.keys << "\n" << s.text();
+            << prompt.keys << "\n"
+            << s.text();
     }
     EditedSample first("5\rF");
     EXPECT_EQ(first.cells(6, 4, 33), "  ENTER FIRST PERIOD DATA  .  .  ");

@@ -49,12 +49,12 @@ TEST_F(LabelsScreen, ShowsTheLabelsBesideTheDefaultList)
     EXPECT_EQ(s.colours(8, 27), "0/10");
     EXPECT_EQ(s.cells(8, 48, 22), " Default Labels . . . ");
     EXPECT_EQ(s.colours(8, 48), "0/11");
-    const char* lines[] = {"1. OTHER INCOME",      "2. DIRECT COSTS",      "3. SALES TAX",
-                           "4. PAYROLL COSTS",     "5. ADMIN & GEN COSTS", "6. INVEN.ADVAL COSTS",
-                           "7. F.ASSET.ADVAL COSTS", "8. TAXABLE EARNINGS", "9.  YEAR"};
-    const char* defaults[] = {"OTHER INCOME",      "DIRECT COSTS",        "REV.AVAL",
-                              "PAYROLL COSTS",     "ADMIN & GEN COSTS",   "INVEN.ADVAL COSTS",
-                              "F.ASSET.ADVAL COSTS", "TAXABLE EARNINGS", "YEAR"};
+    const char* lines[] = {"1. OTHER INCOME",        "2. DIRECT COSTS",      "3. SALES TAX",
+                           "4. PAYROLL COSTS",       "5. ADMIN & GEN COSTS", "6. INVEN.ADVAL COSTS",
+                           "7. F.ASSET.ADVAL COSTS", "8. TAXABLE EARNINGS",  "9.  YEAR"};
+    const char* defaults[] = {"OTHER INCOME",        "DIRECT COSTS",      "REV.AVAL",
+                              "PAYROLL COSTS",       "ADMIN & GEN COSTS", "INVEN.ADVAL COSTS",
+                              "F.ASSET.ADVAL COSTS", "TAXABLE EARNINGS",  "YEAR"};
     for (int line = 0; line < 9; ++line) {
         const std::string shown = lines[line];
         EXPECT_EQ(s.cells(10 + line, 15, static_cast<int>(shown.size()) + 1), shown + " ");
@@ -80,7 +80,8 @@ TEST_F(LabelsScreen, EachLineKeyRetypesItsLabel)
         EXPECT_EQ(screen.project.lineLabels[line.label], "RENTS, LEASES") << "key " << line.key;
         model::Project expected = project;
         expected.lineLabels[line.label] = "RENTS, LEASES";
-        for (int other = 1; other <= 10; ++other) EXPECT_EQ(screen.project.lineLabels[other], expected.lineLabels[other]);
+        for (int other = 1; other <= 10; ++other)
+            EXPECT_EQ(screen.project.lineLabels[other], expected.lineLabels[other]);
     }
 }
 

@@ -53,22 +53,22 @@ TEST(PeriodLists, EntriesReplaceRoundAndClose)
     const struct {
         int item;
         const char* keys;
-        model::Series model::ProjectData::* series;
+        model::Series model::ProjectData::*series;
         int period;
         float expected;
     } cases[] = {
         {6, "3,100\r3,250\r,\r", &model::ProjectData::otherIncome, 3, 250},
-        {11, "0,75\r", &model::ProjectData::depreciation, 0, 75},    // the closing entry's amount stays
-        {11, "4,75\r,\r", &model::ProjectData::depreciation, 0, 0},  // "," leaves 0
+        {11, "0,75\r", &model::ProjectData::depreciation, 0, 75},          // the closing entry's amount stays
+        {11, "4,75\r,\r", &model::ProjectData::depreciation, 0, 0},        // "," leaves 0
         {6, "2.5,1\r3.5,2\r,\r", &model::ProjectData::otherIncome, 2, 1},  // halves to even
         {6, "2.5,1\r3.5,2\r,\r", &model::ProjectData::otherIncome, 4, 2},
-        {6, "0.4,9\r5,3\r,\r", &model::ProjectData::otherIncome, 5, 3},  // 0.4 stores in period 0 and goes on
-        {6, "-3,5\r", &model::ProjectData::otherIncome, 0, 0},           // below 0: ends, nothing stored
+        {6, "0.4,9\r5,3\r,\r", &model::ProjectData::otherIncome, 5, 3},         // 0.4 stores in period 0 and goes on
+        {6, "-3,5\r", &model::ProjectData::otherIncome, 0, 0},                  // below 0: ends, nothing stored
         {13, "1,1000\r2,1000\r,\r", &model::ProjectData::taxCredits, 1, 5000},  // with the investment tax credit
         {13, "1,1000\r2,1000\r,\r", &model::ProjectData::taxCreditsEntered, 1, 5000},
         {13, "1,1000\r2,1000\r,\r", &model::ProjectData::taxCredits, 2, 1000},
         {12, "7,-30\r,\r", &model::ProjectData::taxDebitsEntered, 7, -30},  // amounts are not checked
-        {10, "-0.4,100\r", &model::ProjectData::newFixedAssets, 0, 100},   // rounds to 0: stored, ends
+        {10, "-0.4,100\r", &model::ProjectData::newFixedAssets, 0, 100},    // rounds to 0: stored, ends
     };
     for (const auto& c : cases) {
         ListEntry s(c.item, c.keys);
@@ -117,9 +117,9 @@ TEST(PeriodLists, ListScreensAndPrompts)
     EXPECT_EQ(assets.colours(2, 1), "15/1");
     EXPECT_EQ(assets.cells(6, 6, 20), "  PERIOD, AMT($): ? ");
 
-    for (const auto& [item, prompt] : {std::pair{11, "DEPRPRECIATION: PERIOD #,$AMT? "},
-                                       std::pair{12, "TAX DEBITS: PERIOD #,$AMT? "},
-                                       std::pair{13, "TAX CREDIT: PERIOD,$AMT? "}}) {
+    for (const auto& [item, prompt] :
+         {std::pair{11, "DEPRPRECIATION: PERIOD #,$AMT? "}, std::pair{12, "TAX DEBITS: PERIOD #,$AMT? "},
+          std::pair{13, "TAX CREDIT: PERIOD,$AMT? "}}) {
         ListEntry list(item, "");
         EXPECT_EQ(list.cells(6, 1, static_cast<int>(std::string(prompt).size())), prompt) << list.text();
     }

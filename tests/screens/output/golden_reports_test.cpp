@@ -72,7 +72,8 @@ TEST(GoldenReports, SampleProjectsWriteTheirGoldenFiles)
     for (const fs::path& sample : samples) {
         for (const auto& form : forms) {
             const std::string written = writtenReport(sample, form.key, scratch / (sample.stem().string() + ".PRN"));
-            const fs::path golden = sourceDirectory / "tests" / "golden" / (sample.stem().string() + "." + form.ending + ".PRN");
+            const fs::path golden =
+                sourceDirectory / "tests" / "golden" / (sample.stem().string() + "." + form.ending + ".PRN");
             if (update) std::ofstream(golden, std::ios::binary) << written;
             EXPECT_FALSE(written.empty()) << golden;
             EXPECT_TRUE(written == contents(golden)) << golden << " differs from the report written now";

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "console/keys.h"
-#include "text/picture_format.h"
 #include "support/report_fixture.h"
 #include "support/screen_expectation.h"
+#include "text/picture_format.h"
 
 namespace quorvex::screens::output {
 namespace {
@@ -230,16 +230,18 @@ TEST(OutputScreen, PageChanges)
         {{keys::down, keys::down, keys::down}, "AVERAGE DISTRIBUTION"},
         {{keys::down, keys::down, keys::up}, "OPERATING PROFIT"},
         {{keys::up, keys::down}, "DOLLARS/UNIT"},
-        {{keys::up, keys::left}, "AVERAGE DISTRIBUTION"},      // the summary page stays
-        {{keys::up, keys::up, keys::right}, "AVERAGE DISTRIBUTION"},  // sensitivity gives way to the summary
+        {{keys::up, keys::left}, "AVERAGE DISTRIBUTION"},                     // the summary page stays
+        {{keys::up, keys::up, keys::right}, "AVERAGE DISTRIBUTION"},          // sensitivity gives way to the summary
         {{keys::down, keys::down, "x", keys::left}, "AVERAGE DISTRIBUTION"},  // other keys are ignored
     };
     for (const auto& c : cases) {
         OutputScreen screen(12, 6);
         for (const std::string& key : c.keys) screen.press(key);
         screen.open();
-        EXPECT_TRUE(screen.row(4).find(c.shows) != std::string::npos || screen.row(14).find(c.shows) != std::string::npos)
-            << c.shows << "\n" << screen.text();
+        EXPECT_TRUE(screen.row(4).find(c.shows) != std::string::npos ||
+                    screen.row(14).find(c.shows) != std::string::npos)
+            << c.shows << "\n"
+            << screen.text();
     }
 }
 

@@ -68,7 +68,8 @@ TEST_F(PrintMenu, Layout)
     EXPECT_EQ(scripted_.cells(16, 55, 16), " or (P)rinter ? ");
     EXPECT_EQ(scripted_.colours(13, 40), "0/15");
     EXPECT_EQ(scripted_.cells(20, 18, 21), " '/' FOR COMMAND.BAR ");
-    for (const auto& [row, column] : {std::pair{10, 27}, {13, 42}, {16, 60}}) EXPECT_EQ(scripted_.colours(row, column), "1/15");
+    for (const auto& [row, column] : {std::pair{10, 27}, {13, 42}, {16, 60}})
+        EXPECT_EQ(scripted_.colours(row, column), "1/15");
     EXPECT_EQ(scripted_.cells(1, 1, 2), "╔═");
     EXPECT_EQ(scripted_.app.project.keyIn, "");
 }
@@ -109,7 +110,8 @@ TEST_F(PrintMenu, DiskMenuAndItsWayBack)
     EXPECT_EQ(scripted_.cells(16, 20, 4), "Or a");
     EXPECT_EQ(scripted_.cells(18, 29, 38), " (C)omma delimited ASCII sideways file");
     EXPECT_EQ(scripted_.colours(11, 26), "15/0");
-    for (const auto& [row, column] : {std::pair{11, 27}, {14, 34}, {18, 31}}) EXPECT_EQ(scripted_.colours(row, column), "11/0");
+    for (const auto& [row, column] : {std::pair{11, 27}, {14, 34}, {18, 31}})
+        EXPECT_EQ(scripted_.colours(row, column), "11/0");
     EXPECT_EQ(scripted_.app.project.keyIn, "D");
 
     scripted_.type("x");
@@ -141,7 +143,9 @@ TEST_F(PrintMenu, DiskReportsOfEachForm)
     const struct {
         const char* key;
         report::ReportForm form;
-    } cases[] = {{"P", report::ReportForm::pagewise}, {"a", report::ReportForm::sideways}, {"C", report::ReportForm::commaDelimited}};
+    } cases[] = {{"P", report::ReportForm::pagewise},
+                 {"a", report::ReportForm::sideways},
+                 {"C", report::ReportForm::commaDelimited}};
     for (const auto& c : cases) {
         ScriptedApp scripted;
         scripted.app.project = testing::finishedProject(12, 6);
@@ -154,7 +158,8 @@ TEST_F(PrintMenu, DiskReportsOfEachForm)
         EXPECT_EQ(scripted.colours(10, 6), "0/15");
         EXPECT_EQ(scripted.terminal.bells(), 1);
         EXPECT_EQ(scripted.cells(23, 3, 7), "New.dta");
-        EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1) << "no temporary file";
+        EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1)
+            << "no temporary file";
     }
 }
 
@@ -212,7 +217,8 @@ TEST_F(PrintMenu, PrinterReportWaitsForEachNextPage)
     std::string printed;
     scripted_.type("y").press(keys::enter);
     EXPECT_THROW(runReport(scripted_.app, report::ReportForm::printer, printTo(printed)), console::ScriptEnded);
-    EXPECT_EQ(scripted_.cells(12, 5, 57), " W H E N   N E X T   P A G E   I S   P O S I T I O N E D ") << scripted_.text();
+    EXPECT_EQ(scripted_.cells(12, 5, 57), " W H E N   N E X T   P A G E   I S   P O S I T I O N E D ")
+        << scripted_.text();
     EXPECT_EQ(scripted_.cells(15, 30, 27), " P R E S S   R E T U R N ? ");
     EXPECT_EQ(scripted_.terminal.bells(), 2);
     EXPECT_EQ(scripted_.app.project.errorContext, 4);
@@ -245,7 +251,7 @@ TEST_F(PrintMenu, APrinterThatCannotBeReachedIsAPrintingErrorAndKeepsTheProject)
     fs::permissions(name("lp"), fs::perms::owner_all);
     ScriptedApp refused;
     refused.app.project = testing::finishedProject(10, 6);  // one block: no page wait
-    refused.type("Py").type("x");  // the key after the error message
+    refused.type("Py").type("x");                           // the key after the error message
     EXPECT_FALSE(refused.run(screens::Route::printMenu));
     ::setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(refused.app.pendingError, files::fileError::deviceIoError);

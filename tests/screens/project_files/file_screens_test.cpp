@@ -157,7 +157,6 @@ TEST_F(FileScreens, AnEmptyFolderFallsBackToAllFilesAndThenOffersTheQuestion)
     EXPECT_EQ(s.row(3).substr(0, 5), std::string(5, ' '));
     EXPECT_EQ(s.cells(18, 6, 35), " ANOTHER DRIVE OR FILE SPEC (Y/N)? ");
     EXPECT_EQ(s.app.project.fileSpec, "");
-
 }
 
 TEST_F(FileScreens, AnEmptyFolderCanBeLeftForTheCommandBar)
@@ -235,7 +234,8 @@ TEST_F(FileScreens, ALoadStartsTheProjectAfreshWhateverWasInMemory)
     loadProject(scripted.app);
 
     const model::Project& loaded = scripted.app.project;
-    EXPECT_EQ(written(loaded), written(fresh.app.project).replace(written(fresh.app.project).find("TAXABLE EARNINGS"), 16, "EARNINGS"));
+    EXPECT_EQ(written(loaded),
+              written(fresh.app.project).replace(written(fresh.app.project).find("TAXABLE EARNINGS"), 16, "EARNINGS"));
     for (int p = 13; p <= 40; ++p) {
         EXPECT_EQ(loaded.units[p], 0) << p;
         EXPECT_EQ(loaded.cumulativeNetCashFlow[p], 0) << p;

@@ -41,8 +41,8 @@ TEST(ErrorHandler, NameErrorsAreReportedAndResumeByTheOperationUnderWay)
         float errorContext;
         Route resume;
     } cases[] = {
-        {53, 1, Route::saveProject},      {64, 1, Route::saveProject},       {76, 1, Route::saveProject},
-        {53, 2, Route::listProjectFiles}, {64, 3, Route::listProjectFiles},  {76, 3, Route::listProjectFiles},
+        {53, 1, Route::saveProject},      {64, 1, Route::saveProject},      {76, 1, Route::saveProject},
+        {53, 2, Route::listProjectFiles}, {64, 3, Route::listProjectFiles}, {76, 3, Route::listProjectFiles},
         {53, 4, Route::commandBar},       {76, 5, Route::commandBar},
     };
     for (const auto& c : cases) {
@@ -67,11 +67,8 @@ TEST(ErrorHandler, OtherErrorsOfAFileOperationAreReportedWithWhatFailedAndKeepTh
         float errorContext;
         Route resume;
     } cases[] = {
-        {61, 1, Route::saveProject},
-        {62, 2, Route::listProjectFiles},
-        {13, 2, Route::listProjectFiles},
-        {57, 3, Route::listProjectFiles},
-        {57, 4, Route::commandBar},  // the printer failed
+        {61, 1, Route::saveProject},      {62, 2, Route::listProjectFiles}, {13, 2, Route::listProjectFiles},
+        {57, 3, Route::listProjectFiles}, {57, 4, Route::commandBar},  // the printer failed
         {61, 5, Route::commandBar},
     };
     for (const auto& c : cases) {

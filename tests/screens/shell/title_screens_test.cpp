@@ -37,7 +37,8 @@ TEST(TitleScreens, TitleScreenLayout)
 ║                                                                              ║
 ╚══[ (C)ontinue ]══════════════════════════════════════════════════════════════╝
 )"));
-    EXPECT_TRUE(testing::coloursShow(scripted, R"(
+    EXPECT_TRUE(testing::coloursShow(
+        scripted, R"(
 gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
 g                                                                              g
 g  rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr  g
@@ -63,8 +64,7 @@ g     rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr      g
 g                                                                              g
 gggyyykyyyyyyyyyyggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
 )",
-                                     {{'g', "2/0"}, {'r', "4/0"}, {'G', "0/10"}, {'l', "10/0"}, {'k', "11/0"},
-                                      {'w', "15/0"}, {'y', "14/0"}}));
+        {{'g', "2/0"}, {'r', "4/0"}, {'G', "0/10"}, {'l', "10/0"}, {'k', "11/0"}, {'w', "15/0"}, {'y', "14/0"}}));
 }
 
 TEST(TitleScreens, NoticeScreenIsDrawnAgainInLightCyanAfterAnotherKey)
@@ -93,7 +93,8 @@ TEST(TitleScreens, GlossaryPagesThenTheProgramGoesOnAsAfterContinue)
     EXPECT_EQ(scripted.cells(6, 2, 36), "   The INTERNAL RATE-OF-RETURN (IRR)");
     EXPECT_EQ(scripted.colours(6, 9), "10/0");
     EXPECT_EQ(scripted.colours(6, 5), "15/0");
-    EXPECT_NE(scripted.row(19).find("PAYBACK is not a recommended criterion of economic efficiency."), std::string::npos);
+    EXPECT_NE(scripted.row(19).find("PAYBACK is not a recommended criterion of economic efficiency."),
+              std::string::npos);
 
     ScriptedApp second;
     second.type("xg ");
