@@ -14,7 +14,7 @@
 namespace quorvex::screens {
 
 struct App {
-    explicit App(console::Console& console) : console(console) {}
+    explicit App(console::Console& screenConsole) : console(screenConsole) {}
 
     console::Console& console;
     model::Project project;

@@ -71,10 +71,10 @@ TEST(ParseInputLine, NumbersReadAndWriteWithAPointWhateverTheLocale)
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     if (!quorvex::testing::useCommaLocale()) GTEST_SKIP() << "this host can make no locale with a decimal comma";
     const auto values = parseInputLine("1.5, 2.5E+03", Kinds{number, number});
-    const std::string text = numberText(1.5f);
+    const std::string written = numberText(1.5f);
     std::setlocale(LC_NUMERIC, before.c_str());
     EXPECT_EQ(values, (Values{1.5f, 2500.0f}));
-    EXPECT_EQ(text, " 1.5");
+    EXPECT_EQ(written, " 1.5");
 }
 
 }  // namespace
