@@ -7,8 +7,8 @@
 #include <new>
 
 #include "engine/calculation.h"
-#include "engine/engine_fixtures.h"
 #include "engine/simulation_pass.h"
+#include "support/engine_fixtures.h"
 
 // Counts the allocations of the whole program, to show that a calculation makes none.
 namespace {

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "report/picture_format.h"
+#include "text/picture_format.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ void formatOneScreenColumnValue(benchmark::State& state)
     float value = 1234567.5f;
     for (auto _ : state) {
         benchmark::DoNotOptimize(value);
-        std::string text = quorvex::report::formatPicture("##########,.", value);
+        std::string text = quorvex::text::formatPicture("##########,.", value);
         benchmark::DoNotOptimize(text);
     }
 }

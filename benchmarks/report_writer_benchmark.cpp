@@ -22,9 +22,10 @@ Project longProject()
     for (int p = 1; p <= 200; ++p) {
         const float f = static_cast<float>(p);
         using Row = quorvex::model::Series quorvex::model::ProjectData::*;
-        for (const Row series : {&Project::units, &Project::revenuePerUnit, &Project::operatingRevenues, &Project::otherIncome,
-                                 &Project::directCosts, &Project::payrollCost, &Project::adminGenCost, &Project::taxableEarnings,
-                             &Project::afterTaxNetCashFlow, &Project::cumulativeNetCashFlow, &Project::borrowedBalance})
+        for (const Row series :
+             {&Project::units, &Project::revenuePerUnit, &Project::operatingRevenues, &Project::otherIncome,
+              &Project::directCosts, &Project::payrollCost, &Project::adminGenCost, &Project::taxableEarnings,
+              &Project::afterTaxNetCashFlow, &Project::cumulativeNetCashFlow, &Project::borrowedBalance})
             (project.*series)[p] = 1234.5f * f;
     }
     quorvex::report::prepareReportValues(project);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console/cp437.h"
-#include "console/number_text.h"
+#include "text/cp437.h"
+#include "text/number_text.h"
 
 namespace quorvex::console {
 namespace {
@@ -18,7 +18,8 @@ void Console::clearScreen()
 {
     for (auto& row : screen_.cells)
         for (Cell& cell : row)
-            cell = Cell{' ', static_cast<std::uint8_t>(screen_.foreground), static_cast<std::uint8_t>(screen_.background)};
+            cell =
+                Cell{' ', static_cast<std::uint8_t>(screen_.foreground), static_cast<std::uint8_t>(screen_.background)};
     screen_.cursorRow = 1;
     screen_.cursorColumn = 1;
     wrapPending_ = false;
@@ -37,13 +38,13 @@ void Console::locate(int row, int column, bool cursorShown)
     screen_.cursorShown = cursorShown;
 }
 
-void Console::setColor(int foreground, int background)
+void Console::setColor(Colour foreground, Colour background)
 {
     screen_.foreground = foreground;
     screen_.background = background;
 }
 
-void Console::setColor(int foreground, int background, int border)
+void Console::setColor(Colour foreground, Colour background, Colour border)
 {
     setColor(foreground, background);
     screen_.border = border;
@@ -85,7 +86,7 @@ void Console::printText(std::string_view text, bool lineEnd)
     if (lineEnd) lineFeed();
 }
 
-void Console::printNumber(float value, bool lineEnd) { printText(numberText(value) + " ", lineEnd); }
+void Console::printNumber(float value, bool lineEnd) { printText(text::numberText(value) + " ", lineEnd); }
 
 void Console::printSpaces(int count)
 {
@@ -98,7 +99,7 @@ void Console::printAt(int row, int column, std::string_view text, bool lineEnd)
     printText(text, lineEnd);
 }
 
-void Console::printAt(int row, int column, int foreground, int background, std::string_view text, bool lineEnd)
+void Console::printAt(int row, int column, Colour foreground, Colour background, std::string_view text, bool lineEnd)
 {
     setColor(foreground, background);
     printAt(row, column, text, lineEnd);
@@ -162,7 +163,7 @@ std::string Console::readTypedLine()
     return line;
 }
 
-std::vector<InputValue> Console::inputLine(std::string_view prompt, std::span<const InputKind> kinds)
+std::vector<text::InputValue> Console::inputLine(std::string_view prompt, std::span<const text::InputKind> kinds)
 {
     for (;;) {
         printText(prompt);
@@ -179,23 +180,23 @@ std::vector<InputValue> Console::inputLine(std::string_view prompt, std::span<co
 
 float Console::inputNumber(std::string_view prompt)
 {
-    constexpr InputKind kinds[] = {InputKind::number};
+    constexpr text::InputKind kinds[] = {text::InputKind::number};
     return std::get<float>(inputLine(prompt, kinds)[0]);
 }
 
 std::string Console::inputText(std::string_view prompt)
 {
-    constexpr InputKind kinds[] = {InputKind::text};
+    constexpr text::InputKind kinds[] = {text::InputKind::text};
     return std::get<std::string>(inputLine(prompt, kinds)[0]);
 }
 
 void Console::drawFrame()
 {
-    static const std::string top = toCp437("╔") + std::string(78, '\xCD') + toCp437("╗");
-    static const std::string bottom = toCp437("╚") + std::string(78, '\xCD') + toCp437("╝");
-    static const std::string side = toCp437("║");
+    static const std::string top = text::toCp437("╔") + std::string(78, '\xCD') + text::toCp437("╗");
+    static const std::string bottom = text::toCp437("╚") + std::string(78, '\xCD') + text::toCp437("╝");
+    static const std::string side = text::toCp437("║");
     clearFunctionKeys();
-    setColor(2, 0);
+    setColor(green, black);
     locate(1, 1, false);
     printText(top);
     for (int row = 2; row <= 23; ++row) {
@@ -210,8 +211,8 @@ void Console::drawFrame()
 
 void Console::wipe(float& winkRate, float& wipeCount)
 {
-    static const std::string field(80, '\xB0');                                   // ░
-    static const std::string topBar = "\xBA" + std::string(78, '\xC2') + "\xBA";  // ║┬┬┬║
+    static const std::string field(80, '\xB0');                                      // ░
+    static const std::string topBar = "\xBA" + std::string(78, '\xC2') + "\xBA";     // ║┬┬┬║
     static const std::string bottomBar = "\xBA" + std::string(78, '\xC1') + "\xBA";  // ║┴┴┴║
     if (winkRate == 0) wipeCount = wipeCount + 1;
     if (wipeCount > 3 && winkRate == 0) winkRate = 800;
@@ -219,30 +220,30 @@ void Console::wipe(float& winkRate, float& wipeCount)
         if (wipeCount < 8) wipeCount = wipeCount + 1;
         for (int r = 1; r <= 12; ++r) {
             locate(r, 1);
-            setColor(1, 0);
+            setColor(blue, black);
             printText(field);
             if (r == 2 && wipeCount < 7) {
                 locate(2, 17);
-                setColor(7, 1);
+                setColor(white, blue);
                 printText("TOO SLOW?   GO TO 'ETC' MENU & INCREASE WINK RATE.", true);
             }
             locate(r + 1, 1);
-            setColor(11, 1);
+            setColor(lightCyan, blue);
             printText(topBar);
             flush();
             if (winkRate >= 1) terminal_.pause(winkRate);
             locate(25 - r, 1);
             printText(bottomBar);
             locate(26 - r, 1);
-            setColor(1, 0);
+            setColor(blue, black);
             printText(field);
         }
         locate(12, 1);
-        setColor(1, 0);
+        setColor(blue, black);
         printText(field);
         flush();
     }
-    setColor(14, 0, 15);
+    setColor(yellow, black, brightWhite);
     clearScreen();
 }
 

@@ -7,9 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/input_line.h"
+#include "console/palette.h"
 #include "console/screen.h"
 #include "console/terminal.h"
+#include "text/typed_line.h"
 
 namespace quorvex::console {
 
@@ -24,8 +25,8 @@ public:
     void clearScreen();
     void locate(int row, int column);
     void locate(int row, int column, bool cursorShown);
-    void setColor(int foreground, int background);
-    void setColor(int foreground, int background, int border);
+    void setColor(Colour foreground, Colour background);
+    void setColor(Colour foreground, Colour background, Colour border);
 
     // Writes code page 437 text at the cursor in the current colours; past column 80
     // output goes on at column 1 of the next row, and past row 25 the screen scrolls.
@@ -36,7 +37,8 @@ public:
     // Text at a place: the cursor to row, column, then printText; the second form sets
     // the colours first.
     void printAt(int row, int column, std::string_view text, bool lineEnd = false);
-    void printAt(int row, int column, int foreground, int background, std::string_view text, bool lineEnd = false);
+    void printAt(int row, int column, Colour foreground, Colour background, std::string_view text,
+                 bool lineEnd = false);
     void printSpaces(int count);
     void printTab(int column);
     // A line end without text.
@@ -50,7 +52,7 @@ public:
 
     // Typed line entry: the prompt and "? ", the line edited with Backspace and ended
     // with Enter, "Redo from start" until the line holds the expected items.
-    std::vector<InputValue> inputLine(std::string_view prompt, std::span<const InputKind> kinds);
+    std::vector<text::InputValue> inputLine(std::string_view prompt, std::span<const text::InputKind> kinds);
     float inputNumber(std::string_view prompt);
     std::string inputText(std::string_view prompt);
 

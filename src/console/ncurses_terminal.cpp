@@ -9,13 +9,13 @@
 
 #include <ncurses.h>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 namespace quorvex::console {
 namespace {
 
 // The colour numbers of the screen (1 blue, 4 red) in ncurses' numbering (4 blue, 1 red).
-constexpr short cursesColour[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+constexpr short cursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // One delay count of the wipe, in nanoseconds.
@@ -115,7 +115,7 @@ void NcursesTerminal::draw()
                 foreground %= 8;
                 background %= 8;
             }
-            const wchar_t glyph[2] = {static_cast<wchar_t>(unicodeOf(cell.character)), L'\0'};
+            const wchar_t glyph[2] = {static_cast<wchar_t>(text::unicodeOf(cell.character)), L'\0'};
             cchar_t shownCell;
             setcchar(&shownCell, glyph, attributes, static_cast<short>(1 + background * shades + foreground), nullptr);
             // The bottom-right cell is written without scrolling; ncurses reports that
@@ -149,7 +149,8 @@ std::string NcursesTerminal::readKey(bool wait)
             draw();
             continue;
         }
-        const std::string translated = kind == KEY_CODE_YES ? translateFunctionKey(key) : typedKey(static_cast<char32_t>(key));
+        const std::string translated =
+            kind == KEY_CODE_YES ? translateFunctionKey(key) : text::typedKey(static_cast<char32_t>(key));
         if (!translated.empty()) return translated;
         if (!wait) return "";
     }
@@ -163,7 +164,8 @@ void NcursesTerminal::pause(float counts)
     // A delay is at most a few seconds, whatever the count (it comes from a typed rate).
     constexpr float longestCount = 100'000;
     const long long nanoseconds = static_cast<long long>(std::min(counts, longestCount)) * nanosecondsPerCount;
-    timespec remaining{static_cast<time_t>(nanoseconds / 1'000'000'000), static_cast<long>(nanoseconds % 1'000'000'000)};
+    timespec remaining{static_cast<time_t>(nanoseconds / 1'000'000'000),
+                       static_cast<long>(nanoseconds % 1'000'000'000)};
     while (nanosleep(&remaining, &remaining) != 0) {
         if (pendingSignal != 0) endOnSignal();
     }

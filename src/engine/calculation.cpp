@@ -24,7 +24,6 @@ CalculationResult Calculation::run()
         case Step::finished: return {CalculationOutcome::finished, passes_};
         case Step::failed: return {CalculationOutcome::failed, passes_};
         case Step::needsMode: return {CalculationOutcome::needsMode, passes_};
-        case Step::noData: return {CalculationOutcome::noData, passes_};
         default: break;
         }
     }
@@ -50,8 +49,7 @@ Step Calculation::perform(Step step)
     case Step::bookkeeping: return bookkeeping();
     case Step::finished:
     case Step::failed:
-    case Step::needsMode:
-    case Step::noData: break;
+    case Step::needsMode: break;
     }
     return step;
 }
@@ -71,13 +69,12 @@ Step Calculation::startCalculation()
 {
     model::Project& project = project_;
     project.stepGain = 1;
-    if (project.dataState == 1) return Step::noData;
     project.iterationCount = 0;
     project.costSolvePhase = 0;
     project.priceRestoreFactor = 1;
     project.savedAnalysisPeriods = project.analysisPeriods;
     project.presentValueInvest = 0;
-    project.equityPass = 0;
+    project.equityPass = EquityPass::normal;
     project.basePricePerUnit = project.revenuePerUnit[1];
     project.runRate[1] = 0;
     show([&](Progress& progress) {
@@ -91,7 +88,7 @@ Step Calculation::startCalculation()
     // The test is made with the entered rates and again with the rates the last pass took.
     const auto preparePrePass = [&](float borrowing, float reinvestment) {
         if (project.initialEquity < 100 && (borrowing > 0.01f || reinvestment > 0.01f)) {
-            project.equityPass = 5;
+            project.equityPass = EquityPass::beforeTaxPrePass;
             project.analysisPeriods = project.projectLife;
         }
     };
@@ -100,15 +97,14 @@ Step Calculation::startCalculation()
 
     if (project.modeRateOfReturn >= 1) {
         project.runNumber = 0;
-        project.analysisKind = 0;
+        project.analysisKind = AnalysisKind::rateOfReturn;
     } else if (project.modeLifeCycle >= 1) {
         project.runNumber = 16;
-        project.analysisKind = 1;
+        project.analysisKind = AnalysisKind::lifeCycle;
     } else if (project.modePresentValue >= 1) {
         project.runNumber = 16;
-        project.analysisKind = 2;
+        project.analysisKind = AnalysisKind::presentValue;
     } else {
-        project.entryMode = 5;
         // Nothing is computed: the time frame the pre-pass test shortened comes back.
         project.analysisPeriods = project.savedAnalysisPeriods;
         return Step::needsMode;
@@ -116,38 +112,33 @@ Step Calculation::startCalculation()
     return Step::firstPass;
 }
 
-// Where a pass of the calculation leads. The Calc key leaves keyIn "", so a pass never
-// ends in a table refresh here; should one, the chain ends as after the final pass.
-Step Calculation::stepAfter(PassEnd end)
+// The final display pass ends the calculation; after any other the controller decides.
+Step Calculation::stepAfterPass() const
 {
-    switch (end) {
-    case PassEnd::noData: return Step::noData;
-    case PassEnd::calculationStep: return Step::afterPass;
-    case PassEnd::dataInputs:
-    case PassEnd::printMenu: break;
-    }
-    return Step::finished;
+    return project_.finalPassFlag == 1 ? Step::finished : Step::afterPass;
 }
 
 Step Calculation::firstPass()
 {
     ++passes_;
     lastTrialNpv_.reset();
-    return stepAfter(startPassGuarded(project_));
+    startPass(project_, PassPurpose::calculation);
+    return stepAfterPass();
 }
 
 Step Calculation::pass()
 {
     ++passes_;
     lastTrialNpv_.reset();
-    return stepAfter(runPass(project_));
+    runPass(project_, PassPurpose::calculation);
+    return stepAfterPass();
 }
 
 Step Calculation::afterPass()
 {
     model::Project& project = project_;
     if (project.costSolvePhase > 0) return Step::costPhase;
-    if (project.equityPass == 4) return Step::rsEquityStep;
+    if (project.equityPass == EquityPass::rsEquityIteration) return Step::rsEquityStep;
     show([](Progress& progress) { progress.runStarted(); });
     project.runNumber = project.runNumber + 1;
     if (project.runNumber > 16) {
@@ -170,7 +161,7 @@ Step Calculation::rateFound()
     project.secondRate = project.trialRate;
     project.trialRate = 0;
     if (rsEquityOn()) project.secondRate = project.discountRate;
-    if (project.equityPass < 4) return Step::costPhase;
+    if (project.equityPass < EquityPass::rsEquityIteration) return Step::costPhase;
 
     // The pre-pass has found its rate: the N.L. equity grows at it over the life by as
     // much as the project's undiscounted net cash.
@@ -181,7 +172,7 @@ Step Calculation::rateFound()
     project.analysisPeriods = project.savedAnalysisPeriods;
     project.afterTaxFactor = 1 - project.taxRate;
     if (rsEquityOn()) {
-        project.equityPass = 4;
+        project.equityPass = EquityPass::rsEquityIteration;
         return Step::pass;
     }
     return Step::equityDecision;
@@ -211,9 +202,9 @@ Step Calculation::rsEquityStep()
 Step Calculation::equityDecision()
 {
     model::Project& project = project_;
-    project.equityPass = 0;
+    project.equityPass = EquityPass::normal;
     project.runNumber = 0;
-    project.analysisKind = 0;
+    project.analysisKind = AnalysisKind::rateOfReturn;
     if (rsEquityOn() && project.initialEquity < project.totalInitialInvestment) {
         show([&](Progress& progress) { progress.equityFound(EquityLine::rsEquity, project.initialEquity); });
         project.rsEquityAnswer = "N";

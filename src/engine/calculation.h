@@ -11,8 +11,7 @@ namespace quorvex::engine {
 enum class CalculationOutcome {
     finished,   // the final display pass has run: the PRINT TO menu follows
     failed,     // a search or solve did not converge: " CAN'T COMPUTE DATA! "
-    needsMode,  // no analysis mode is chosen: entryMode is 5, the mode selection follows
-    noData,     // no project in memory: " NO DATA TO COMPUTE * * "
+    needsMode,  // no analysis mode is chosen: nothing was computed
 };
 
 struct CalculationResult {
@@ -20,8 +19,9 @@ struct CalculationResult {
     int passes;  // simulation passes run
 };
 
-// Runs a calculation on the project as the Calc key leaves it (runNumber 0, keyIn "",
-// entryMode 0, runRate[1] 0). The project is changed in place as the calculation goes.
+// Runs a calculation on the project in memory as the Calc key leaves it (runNumber 0,
+// runRate[1] 0); the caller refuses a calculation when no project is in memory. The
+// project is changed in place as the calculation goes.
 // An arithmetic fault throws model::RunTimeError with its run-time error number
 // (11 division by zero, 6 overflow, 5 illegal function call) and leaves the project
 // as far as the calculation had got; the caller keeps a copy to put back.

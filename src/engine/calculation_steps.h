@@ -9,8 +9,12 @@
 #include "engine/calculation.h"
 #include "engine/discounting.h"
 #include "engine/simulation_pass.h"
+#include "text/letter_key.h"
 
 namespace quorvex::engine {
+
+using model::AnalysisKind;
+using model::EquityPass;
 
 enum class Step {
     startCalculation,     // the calculation start (again after an N.L. equity)
@@ -32,7 +36,6 @@ enum class Step {
     finished,
     failed,
     needsMode,
-    noData,
 };
 
 class Calculation {
@@ -47,7 +50,7 @@ private:
     Step startCalculation();
     Step firstPass();
     Step pass();
-    static Step stepAfter(PassEnd end);
+    Step stepAfterPass() const;
     Step afterPass();
     Step rateFound();
     Step rsEquityStep();
@@ -75,7 +78,7 @@ private:
     int runSlot() const { return static_cast<int>(project_.runNumber); }
     float iterationLimit() const;
     int analysisPeriodCount() const;
-    bool rsEquityOn() const { return project_.rsEquityAnswer == "Y" || project_.rsEquityAnswer == "y"; }
+    bool rsEquityOn() const { return text::isLetterKey(project_.rsEquityAnswer, 'Y'); }
     // Progress is drawn outside the figures: it can neither hide nor raise a fault.
     template <typename Show>
     void show(Show showIt);

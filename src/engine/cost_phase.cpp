@@ -14,8 +14,8 @@ Step Calculation::costPhase()
     if (project_.iterationCount > iterationLimit()) return fail();
     computeResidualAndInvestmentValues();
     if (project_.runNumber < 17) return Step::lifeCycleStep;
-    if (project_.analysisKind == 1) return Step::lifeCycleStep;
-    if (project_.analysisKind == 2) return Step::presentValueStep;
+    if (project_.analysisKind == AnalysisKind::lifeCycle) return Step::lifeCycleStep;
+    if (project_.analysisKind == AnalysisKind::presentValue) return Step::presentValueStep;
     return Step::bookkeeping;
 }
 
@@ -118,7 +118,7 @@ Step Calculation::runResult()
     const int periods = analysisPeriodCount();
     for (int p = 1; p <= periods; ++p) project.revenuePerUnit[p] = project.revenuePerUnit[p] * project.priceRestoreFactor;
     if (project.runNumber < 17) return Step::bookkeeping;
-    if (project.equityPass < 5) {
+    if (project.equityPass < EquityPass::beforeTaxPrePass) {
         // The life-cycle mode's own solve reached the limit: it goes on at once from the
         // restored prices, for a bounded number of rounds.
         if (lifeCycleRounds_ >= iterationLimit()) return fail();
@@ -137,7 +137,7 @@ Step Calculation::lifeCycleModeEnd()
     project.iterationCount = 0;
     project.costSolvePhase = 0;
     project.runNumber = 0;
-    project.analysisKind = 0;
+    project.analysisKind = AnalysisKind::rateOfReturn;
     if (project.basePricePerUnit > 0 && project.modeLifeCycle == 1) project.basePricePerUnit = project.revenuePerUnit[1];
     project.firstRevenuePerUnit = 0;
     return Step::pass;
@@ -186,7 +186,7 @@ Step Calculation::presentValueModeEnd()
     project.residualValue = 0;
     project.costSolvePhase = 0;
     project.iterationCount = 0;
-    project.analysisKind = 0;
+    project.analysisKind = AnalysisKind::rateOfReturn;
     project.runNumber = 0;
     return Step::pass;
 }

@@ -23,17 +23,22 @@ void fillPowers(model::Series& powers, float rate, int periods)
 
 }  // namespace
 
-float presentValue(const model::Series& flows, float rate, int periods, float outlay)
+float presentValue(const model::Series& flows, float rate, int periods, float outlay, ZeroDivisor zeroDivisor)
 {
     model::Series powers;
     fillPowers(powers, rate, periods);
-    return presentValue(flows, powers, periods, outlay);
+    return presentValue(flows, powers, periods, outlay, zeroDivisor);
 }
 
-float presentValue(const model::Series& flows, const model::Series& divisors, int periods, float outlay)
+float presentValue(const model::Series& flows, const model::Series& divisors, int periods, float outlay,
+                   ZeroDivisor zeroDivisor)
 {
     float sum = -outlay;
-    for (int p = 1; p <= periods; ++p) sum = sum + checkedQuotient(flows[p], divisors[p]);
+    if (zeroDivisor == ZeroDivisor::fault) {
+        for (int p = 1; p <= periods; ++p) sum = sum + checkedQuotient(flows[p], divisors[p]);
+    } else {
+        for (int p = 1; p <= periods; ++p) sum = sum + flows[p] / divisors[p];
+    }
     return sum;
 }
 

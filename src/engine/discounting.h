@@ -12,9 +12,17 @@ namespace quorvex::engine {
 // (1 + rate) raised to p, in single precision.
 float growthFactor(float rate, float p);
 
+// What a present-value sum does with a divisor of 0, which only a rate of -100 % (or a
+// power too small for single precision) gives.
+enum class ZeroDivisor {
+    fault,     // a division by zero: the calculation stops with error 11
+    infinite,  // the term the division gives: a report shows it rather than stopping
+};
+
 // -outlay + the sum over p = 1..periods of flows[p] / (1 + rate)^p, added term by term
 // to the negative outlay.
-float presentValue(const model::Series& flows, float rate, int periods, float outlay);
+float presentValue(const model::Series& flows, float rate, int periods, float outlay,
+                   ZeroDivisor zeroDivisor = ZeroDivisor::fault);
 
 // The powers (1 + rate)^p for p = 0..periods, computed once for a rate and a number of
 // periods and kept until either changes. A calculation discounts at the one discount
@@ -30,6 +38,7 @@ private:
 };
 
 // The same sum with the powers taken from a table: divisors[p] = (1 + rate)^p.
-float presentValue(const model::Series& flows, const model::Series& divisors, int periods, float outlay);
+float presentValue(const model::Series& flows, const model::Series& divisors, int periods, float outlay,
+                   ZeroDivisor zeroDivisor = ZeroDivisor::fault);
 
 }  // namespace quorvex::engine

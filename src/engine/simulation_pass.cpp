@@ -7,6 +7,7 @@
 
 namespace quorvex::engine {
 
+using model::EquityPass;
 using model::Project;
 using model::periodsUpTo;
 
@@ -14,7 +15,6 @@ namespace {
 
 void initializePass(Project& project)
 {
-    project.entryMode = 2;
     project.afterTaxFactor = 1 - project.taxRate;
     project.finalPassFlag = 0;
     project.priceFactor = 1;
@@ -126,7 +126,7 @@ void computeEndingValues(Project& project)
     project.additionalWorkingCapital[last] = -project.workingCapitalLevel[last - 1];
     project.investment[last] = project.newFixedAssets[last] * assetFactor + project.additionalWorkingCapital[last];
     project.totalInitialInvestment = project.beginningInvestment * assetFactor + project.initialWorkingCapital;
-    if (project.equityPass == 5) project.afterTaxFactor = 1;
+    if (project.equityPass == EquityPass::beforeTaxPrePass) project.afterTaxFactor = 1;
     project.equityBalance = project.initialEquity * assetFactor - project.totalInitialInvestment;
     project.withinLifeFlag = 1;
     project.cumulativeCash = -project.totalInitialInvestment;
@@ -143,11 +143,11 @@ void computeEndingValues(Project& project)
 // The period loop. The balance of a period earns or costs interest in that period on
 // the amount at its beginning; with no equity, money that accumulates after the life
 // earns the discount rate after tax.
-void runPeriods(Project& project)
+void runPeriods(Project& project, PassPurpose purpose)
 {
     const int periods = periodsUpTo(project.analysisPeriods);
-    const bool interestComputed = project.keyIn != "N";
-    const bool taxesApplied = project.equityPass < 5;
+    const bool interestComputed = purpose == PassPurpose::calculation;
+    const bool taxesApplied = project.equityPass < EquityPass::beforeTaxPrePass;
     const float assetFactor = project.fixedAssetFactor;
     const float initialEquity = project.initialEquity;
     const float projectLife = project.projectLife;
@@ -204,28 +204,19 @@ void runPeriods(Project& project)
 
 }  // namespace
 
-PassEnd runPass(Project& project)
+void runPass(Project& project, PassPurpose purpose)
 {
     const int lifePeriods = periodsUpTo(project.projectLife);
     computeCosts(project, lifePeriods);
     computeWorkingCapitalAndInvestment(project, lifePeriods);
     computeEndingValues(project);
-    runPeriods(project);
-    if (project.keyIn == "N" || project.keyIn == "n") return PassEnd::dataInputs;
-    if (project.finalPassFlag == 1) return PassEnd::printMenu;
-    return PassEnd::calculationStep;
+    runPeriods(project, purpose);
 }
 
-PassEnd startPass(Project& project)
+void startPass(Project& project, PassPurpose purpose)
 {
     initializePass(project);
-    return runPass(project);
-}
-
-PassEnd startPassGuarded(Project& project)
-{
-    if (project.dataState == 1) return PassEnd::noData;
-    return startPass(project);
+    runPass(project, purpose);
 }
 
 }  // namespace quorvex::engine

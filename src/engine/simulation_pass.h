@@ -8,19 +8,17 @@
 
 namespace quorvex::engine {
 
-// Where control goes at the end of a pass.
-enum class PassEnd {
-    noData,            // startPassGuarded with no project: nothing was computed
-    dataInputs,        // keyIn "N" or "n": a table refresh, the data inputs screen follows
-    printMenu,         // the final display pass of a calculation: the PRINT TO menu
-    calculationStep,   // the calculation controller decides on the next pass
+// What a pass is run for.
+enum class PassPurpose {
+    calculation,   // a pass of a calculation: the interest of every period is computed
+    tableRefresh,  // a table refresh (after a load, the curves, key R): the interest
+                   // rows of the last calculation are kept
 };
 
-// The pass initialisation and a pass; refused with noData when no project is in memory.
-PassEnd startPassGuarded(model::Project& project);
 // The pass initialisation (factors 1, search state reset, rates copied) and a pass.
-PassEnd startPass(model::Project& project);
+// The caller makes sure a project is in memory.
+void startPass(model::Project& project, PassPurpose purpose = PassPurpose::calculation);
 // One pass without initialisation, as every solver step runs it.
-PassEnd runPass(model::Project& project);
+void runPass(model::Project& project, PassPurpose purpose = PassPurpose::calculation);
 
 }  // namespace quorvex::engine

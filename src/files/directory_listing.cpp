@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "console/cp437.h"
 #include "files/file_errors.h"
 #include "files/host_names.h"
 #include "files/name_pattern.h"
+#include "text/cp437.h"
 
 namespace quorvex::files {
 namespace {
@@ -32,9 +32,11 @@ bool inNameOrder(const std::string& a, const std::string& b)
 
 std::string directoryLine(std::string_view pattern, FileSystem& fileSystem)
 {
-    const bool namesDrive = pattern.size() >= 2 && pattern[1] == ':' && std::isalpha(static_cast<unsigned char>(pattern[0]));
-    const char drive = namesDrive ? static_cast<char>(std::toupper(static_cast<unsigned char>(pattern[0]))) : currentDrive;
-    std::string folder = console::toCp437(fileSystem.currentDirectory().string());
+    const bool namesDrive =
+        pattern.size() >= 2 && pattern[1] == ':' && std::isalpha(static_cast<unsigned char>(pattern[0]));
+    const char drive =
+        namesDrive ? static_cast<char>(std::toupper(static_cast<unsigned char>(pattern[0]))) : currentDrive;
+    std::string folder = text::toCp437(fileSystem.currentDirectory().string());
     std::ranges::replace(folder, '/', '\\');
     return std::string(1, drive) + ":" + folder;
 }
@@ -60,14 +62,15 @@ Listing listFiles(std::string_view pattern, FileSystem& fileSystem)
         const std::string entryName = entry->path().filename().string();
         if (entryName.starts_with('.') || !matchesPattern(entryName, leaf)) continue;
         std::error_code kindError;
-        matches.emplace_back(console::toCp437(entryName), entry->is_directory(kindError));
+        matches.emplace_back(text::toCp437(entryName), entry->is_directory(kindError));
     }
     if (error) raiseFromErrno(error.value(), "listing " + folder.string());
     if (matches.empty()) raise(model::errorNumber::fileNotFound, "no name in " + folder.string() + " matches " + leaf);
 
     std::ranges::sort(matches, [](const auto& a, const auto& b) { return inNameOrder(a.first, b.first); });
     Listing listing;
-    for (const auto& [entryName, isDirectory] : matches) listing.entries.push_back(listingEntry(entryName, isDirectory));
+    for (const auto& [entryName, isDirectory] : matches)
+        listing.entries.push_back(listingEntry(entryName, isDirectory));
     listing.bytesFree = fileSystem.freeSpace(folder);
     return listing;
 }

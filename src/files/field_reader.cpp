@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "console/input_line.h"
 #include "files/file_errors.h"
+#include "text/typed_line.h"
 
 namespace quorvex::files {
 namespace {
@@ -38,7 +38,8 @@ void FieldReader::openLine()
             if (input_.peek() == lineFeed) input_.get();
             break;
         }
-        if (character < 32 && character != '\t') refuse(fileError::typeMismatch, "holds a control character: not a project file");
+        if (character < 32 && character != '\t')
+            refuse(fileError::typeMismatch, "holds a control character: not a project file");
         if (line_.size() == maxLineLength) refuse(fileError::lineBufferOverflow, "is too long for a project file");
         line_.push_back(static_cast<char>(character));
         next = input_.get();
@@ -95,12 +96,13 @@ float FieldReader::readNumber()
     const std::string field = line_.substr(start, at_ - start);
     float value = 0;
     if (!field.empty()) {
-        const auto number = console::parseNumber(field);
+        const auto number = text::parseNumber(field);
         // The message quotes the start of the field only: it may be a line of garbage.
         const std::string shown = field.substr(0, 20);
         if (!number) refuse(fileError::typeMismatch, "holds \"" + shown + "\" where a number belongs");
         value = static_cast<float>(*number);
-        if (!std::isfinite(value)) refuse(model::errorNumber::overflow, "holds a number too large for the program: " + shown);
+        if (!std::isfinite(value))
+            refuse(model::errorNumber::overflow, "holds a number too large for the program: " + shown);
     }
     endField();
     return value;

@@ -5,8 +5,8 @@
 #include <system_error>
 #include <vector>
 
-#include "console/cp437.h"
 #include "files/file_errors.h"
+#include "text/cp437.h"
 
 namespace quorvex::files {
 namespace {
@@ -29,12 +29,13 @@ HostName mapTypedName(std::string_view typed, const std::filesystem::path& curre
         name.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(typed[0])));
         typed.remove_prefix(2);
     }
-    if (typed.find(':') != std::string_view::npos) raise(model::errorNumber::badFileName, "a colon belongs only after a drive letter");
+    if (typed.find(':') != std::string_view::npos)
+        raise(model::errorNumber::badFileName, "a colon belongs only after a drive letter");
     name.folder = !typed.empty() && isSeparator(typed.front()) ? currentDirectory.root_path() : currentDirectory;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= typed.size(); ++i) {
         if (i < typed.size() && !isSeparator(typed[i])) continue;
-        const std::string part = console::toUtf8(typed.substr(start, i - start));
+        const std::string part = text::toUtf8(typed.substr(start, i - start));
         if (i == typed.size()) {
             name.leaf = part;
         } else if (!part.empty()) {
@@ -50,7 +51,8 @@ std::string findFile(const std::filesystem::path& folder, const std::string& lea
     std::error_code error;
     if (leaf.empty() || leaf == "." || leaf == ".." || std::filesystem::exists(folder / leaf, error)) return leaf;
     std::vector<std::string> matches;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
         std::string candidate = entry->path().filename().string();
         if (equalIgnoringCase(candidate, leaf)) matches.push_back(std::move(candidate));
     }

@@ -17,9 +17,9 @@
 namespace quorvex::files {
 
 struct HostName {
-    char drive = 0;                  // the typed drive letter in upper case, or 0
-    std::filesystem::path folder;    // where the name lies, as typed (not yet resolved)
-    std::string leaf;                // the file name or pattern, UTF-8; "" when none was typed
+    char drive = 0;                // the typed drive letter in upper case, or 0
+    std::filesystem::path folder;  // where the name lies, as typed (not yet resolved)
+    std::string leaf;              // the file name or pattern, UTF-8; "" when none was typed
 };
 
 // Splits a typed name; raises "Bad file name" for a colon anywhere but after a leading

@@ -6,9 +6,9 @@
 #include <type_traits>
 #include <variant>
 
-#include "console/number_text.h"
 #include "files/field_reader.h"
 #include "files/file_errors.h"
+#include "text/number_text.h"
 
 namespace quorvex::files {
 namespace {
@@ -22,8 +22,8 @@ using ScalarField = std::variant<float ProjectData::*, std::string ProjectData::
 const std::initializer_list<ScalarField> scalarLines[] = {
     {&ProjectData::modeRateOfReturn, &ProjectData::modeLifeCycle, &ProjectData::modePresentValue,
      &ProjectData::landCost, &ProjectData::otherIncomeMark},
-    {&ProjectData::workingCapitalRate, &ProjectData::taxRate, &ProjectData::inflationRate,
-     &ProjectData::discountRate, &ProjectData::firstRevenuePerUnit},
+    {&ProjectData::workingCapitalRate, &ProjectData::taxRate, &ProjectData::inflationRate, &ProjectData::discountRate,
+     &ProjectData::firstRevenuePerUnit},
     {&ProjectData::firstUnits, &ProjectData::firstDirectCostPerUnit, &ProjectData::firstPayrollPerPeriod,
      &ProjectData::compoundingRate},
     {&ProjectData::reinvestmentRate, &ProjectData::borrowingRate, &ProjectData::firstDepreciation,
@@ -60,9 +60,10 @@ public:
 
     void field(float value, bool printNumberForm = false)
     {
-        if (!std::isfinite(value)) raise(model::errorNumber::overflow, "a value of the project is too large to be saved");
+        if (!std::isfinite(value))
+            raise(model::errorNumber::overflow, "a value of the project is too large to be saved");
         separate();
-        line_ += console::numberText(value);
+        line_ += text::numberText(value);
         if (printNumberForm) line_ += ' ';
     }
     void field(const std::string& text)
@@ -103,7 +104,7 @@ void checkPeriods(float periods, const char* what)
 {
     if (!(periods >= fewestPeriods && periods <= static_cast<float>(model::maxPeriods)))
         raise(fileError::subscriptOutOfRange,
-              std::string("the file's ") + what + " is " + console::numberText(periods) + ", not 3 to 200 periods");
+              std::string("the file's ") + what + " is " + text::numberText(periods) + ", not 3 to 200 periods");
 }
 
 }  // namespace
@@ -118,7 +119,8 @@ void writeProjectFile(const model::Project& project, std::ostream& output)
     line.field(project.projectLife);
     line.endLine();
     for (const auto& fields : scalarLines) {
-        for (const ScalarField& member : fields) std::visit([&](auto pointer) { line.field(project.*pointer); }, member);
+        for (const ScalarField& member : fields)
+            std::visit([&](auto pointer) { line.field(project.*pointer); }, member);
         line.endLine();
     }
     for (int i = 1; i <= currentLabels; ++i) {

@@ -32,7 +32,8 @@ FileTarget locate(std::string_view typedName, FileSystem& fileSystem)
         raise(model::errorNumber::badFileName, "a file name holds no * or ?");
     FileTarget target{resolveFolder(name.folder), {}};
     std::error_code error;
-    if (!fs::is_directory(target.folder, error)) raise(model::errorNumber::pathNotFound, "no folder " + target.folder.string());
+    if (!fs::is_directory(target.folder, error))
+        raise(model::errorNumber::pathNotFound, "no folder " + target.folder.string());
     target.leaf = findFile(target.folder, name.leaf);
     return target;
 }
@@ -45,7 +46,8 @@ void loadProjectFile(std::string_view typedName, FileSystem& fileSystem, model::
     std::error_code error;
     const fs::file_status status = fs::status(target.path(), error);
     if (!fs::exists(status)) raise(model::errorNumber::fileNotFound, "no file " + target.path().string());
-    if (!fs::is_regular_file(status)) raise(model::errorNumber::badFileName, target.path().string() + " is a folder or a device, not a file");
+    if (!fs::is_regular_file(status))
+        raise(model::errorNumber::badFileName, target.path().string() + " is a folder or a device, not a file");
     std::ifstream input(target.path(), std::ios::binary);
     if (!input) raiseFromErrno(errno, "opening " + target.path().string());
     readProjectFile(input, project);
@@ -55,7 +57,8 @@ void saveProjectFile(std::string_view typedName, FileSystem& fileSystem, const m
 {
     const FileTarget target = locate(typedName, fileSystem);
     std::error_code error;
-    if (fs::is_directory(target.path(), error)) raise(model::errorNumber::badFileName, target.path().string() + " is a folder");
+    if (fs::is_directory(target.path(), error))
+        raise(model::errorNumber::badFileName, target.path().string() + " is a folder");
     std::ostringstream bytes;
     writeProjectFile(project, bytes);
     ReplacingFile file(target.path(), fileSystem);

@@ -35,10 +35,10 @@ void extendWithinLife(Project& project, int p)
 
 void clearAfterLife(Project& project, int p)
 {
-    for (Series* series : {&project.revenuePerUnit, &project.units, &project.payrollCost, &project.depreciation,
-                           &project.directCostPerUnit, &project.adminGenCost, &project.newFixedAssets,
-                           &project.operatingRevenues, &project.totalVariableCost, &project.totalFixedCost,
-                           &project.additionalWorkingCapital, &project.investment})
+    for (Series* series :
+         {&project.revenuePerUnit, &project.units, &project.payrollCost, &project.depreciation,
+          &project.directCostPerUnit, &project.adminGenCost, &project.newFixedAssets, &project.operatingRevenues,
+          &project.totalVariableCost, &project.totalFixedCost, &project.additionalWorkingCapital, &project.investment})
         (*series)[p] = 0;
 }
 
@@ -46,7 +46,7 @@ void clearAfterLife(Project& project, int p)
 
 ExtensionRoute extendPeriods(Project& project)
 {
-    if (project.dataState == 1) return ExtensionRoute::noData;
+    if (project.dataState == DataState::noProject) return ExtensionRoute::noData;
 
     const int periods = periodsUpTo(project.analysisPeriods);
     for (int p = 1; p <= periods; ++p) {
@@ -61,7 +61,7 @@ ExtensionRoute extendPeriods(Project& project)
             extendWithinLife(project, p);
     }
 
-    if (project.entryMode > 0 || project.keyIn == "E") return ExtensionRoute::dataInputs;
+    if (project.entryMode > EntryMode::guided || project.keyIn == "E") return ExtensionRoute::dataInputs;
     if (project.keyIn == "N") return ExtensionRoute::refreshPass;
     return ExtensionRoute::curves;
 }

@@ -135,17 +135,37 @@ struct Controls {
     float wipeCount = 0;
 };
 
+// The values of the flow codes below. The codes are floats, as every value is.
+struct DataState {
+    static constexpr float project = 0;    // a project is in memory
+    static constexpr float noProject = 1;  // none is
+    static constexpr float resumed = 2;    // a screen resumed by Esc at the command bar, or an item edit
+};
+struct EntryMode {
+    static constexpr float guided = 0;      // the guided entry of a new project
+    static constexpr float itemOrPass = 2;  // an item chosen on the data inputs screen, or a pass run
+    static constexpr float editing = 5;     // the data inputs screen has been shown
+};
+struct ErrorContext {
+    static constexpr float none = 0;
+    static constexpr float save = 1;
+    static constexpr float load = 2;
+    static constexpr float listing = 3;
+    static constexpr float printing = 4;
+    static constexpr float reportFile = 5;
+};
+
 // Flow state: set by one screen, read by the next to decide where to go.
 struct Navigation {
     std::string keyIn;
-    float dataState = 0;  // 1 no project, 0 a project, 2 Esc at the command bar or item edit
-    float entryMode = 0;  // 0 guided entry, 5 editing, 2 item editing and passes
+    float dataState = DataState::project;
+    float entryMode = EntryMode::guided;
     float editItem = 0;
     std::string fileSpec;
     std::string fileName;
     float fileChannel = 0;
     float reportChannel = 0;
-    float errorContext = 0;  // 1 save, 2 load, 3 listing, 4 printing, 5 report file
+    float errorContext = ErrorContext::none;
     float period = 0;
     float entryAmount = 0;
     float entryRejected = 0;
@@ -160,6 +180,18 @@ struct Navigation {
     float outputPage = 0;
 };
 
+// The values of the engine's codes.
+struct EquityPass {
+    static constexpr float normal = 0;
+    static constexpr float rsEquityIteration = 4;  // passes of the R.S. equity iteration
+    static constexpr float beforeTaxPrePass = 5;   // the pre-pass that derives an equity
+};
+struct AnalysisKind {
+    static constexpr float rateOfReturn = 0;
+    static constexpr float lifeCycle = 1;
+    static constexpr float presentValue = 2;
+};
+
 // Working values of the simulation pass, the controller, the solves and the runs.
 struct EngineState {
     // Sensitivity factors and pass switches.
@@ -169,7 +201,7 @@ struct EngineState {
     float fixedCostFactor = 0;
     float fixedAssetFactor = 0;
     float afterTaxFactor = 0;
-    float equityPass = 0;  // 0 normal, 5 before-tax pre-pass, 4 R.S. equity iteration
+    float equityPass = EquityPass::normal;
     float finalPassFlag = 0;
 
     // Ending values of a pass.
@@ -187,7 +219,7 @@ struct EngineState {
 
     // Controller and rate search.
     float runNumber = 0;
-    float analysisKind = 0;  // 0 rate of return, 1 life-cycle, 2 capitalized present value
+    float analysisKind = AnalysisKind::rateOfReturn;
     float costSolvePhase = 0;
     float iterationCount = 0;
     float trialRate = 0;

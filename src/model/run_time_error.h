@@ -20,8 +20,7 @@ inline constexpr int pathNotFound = 76;
 
 class RunTimeError : public std::runtime_error {
 public:
-    RunTimeError(int number, const std::string& detail)
-        : std::runtime_error(detail), number_(number) {}
+    RunTimeError(int number, const std::string& detail) : std::runtime_error(detail), number_(number) {}
     int number() const { return number_; }
 
 private:

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "report/period_range.h"
-#include "report/picture_format.h"
 #include "report/report_values.h"
+#include "text/picture_format.h"
 
 namespace quorvex::report {
 namespace {
@@ -25,8 +25,8 @@ enum class Window {
 // When an optional row is written.
 enum class Presence {
     always,
-    sumPositive,      // the values, each rounded down, add up to more than 0
-    firstPeriodSet,   // the value of period 1 is not 0
+    sumPositive,     // the values, each rounded down, add up to more than 0
+    firstPeriodSet,  // the value of period 1 is not 0
 };
 
 enum class ValueForm { column, price, thousands };
@@ -105,7 +105,7 @@ private:
         lines_.text(cell(periodName + "-END VALUES . . "));
         for (int p = first_; p <= last_; ++p) {
             separate();
-            lines_.text(cell("   " + periodName + formatPicture("####", static_cast<float>(p))));
+            lines_.text(cell("   " + periodName + text::formatPicture("####", static_cast<float>(p))));
         }
         lines_.end();
     }

@@ -25,7 +25,8 @@ namespace {
 // of a signal that would end the program.
 bool writeToSpooler(int descriptor, const std::string& bytes)
 {
-    struct sigaction ignore {}, previous{};
+    struct sigaction ignore {};
+    struct sigaction previous {};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignore, &previous);
     bool written = true;
@@ -78,8 +79,7 @@ bool PrinterSpool::closeAndWait()
     input_ = -1;
     int status = 0;
     pid_t waited;
-    while ((waited = ::waitpid(child_, &status, 0)) < 0 && errno == EINTR) {
-    }
+    while ((waited = ::waitpid(child_, &status, 0)) < 0 && errno == EINTR) {}
     child_ = -1;
     return waited > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

@@ -1,6 +1,6 @@
 #include "report/report_lines.h"
 
-#include "report/picture_format.h"
+#include "text/picture_format.h"
 
 namespace quorvex::report {
 
@@ -16,9 +16,15 @@ ReportLines& ReportLines::blanks(int count)
     return *this;
 }
 
-ReportLines& ReportLines::picture(std::string_view picture, float value) { return text(formatPicture(picture, value)); }
+ReportLines& ReportLines::picture(std::string_view picture, float value)
+{
+    return text(text::formatPicture(picture, value));
+}
 
-ReportLines& ReportLines::picture(std::string_view picture, double value) { return text(formatPicture(picture, value)); }
+ReportLines& ReportLines::picture(std::string_view picture, double value)
+{
+    return text(text::formatPicture(picture, value));
+}
 
 ReportLines& ReportLines::toColumn(int column)
 {

@@ -3,13 +3,13 @@
 #include <charconv>
 #include <cmath>
 
-#include "console/number_text.h"
+#include "engine/discounting.h"
 #include "report/period_range.h"
+#include "text/number_text.h"
 
 namespace quorvex::report {
 namespace {
 
-using console::numberText;
 
 constexpr float summaryRatioFloor = -9.99f;
 constexpr float oneMillion = 1000000.0f;
@@ -25,25 +25,22 @@ void fillSensitivityTable(model::Project& project)
 
 void copySummaryRatios(model::Project& project)
 {
-    const float sources[] = {project.discountRate,         project.taxRate,        project.simBorrowingRate,
-                             project.simReinvestmentRate,  project.variableCostShare,
-                             project.fixedCostShare,       project.capitalRecoveryShare,
-                             project.taxCostShare,         project.profitShare,    project.compoundingRate,
-                             project.inflationRate};
+    const float sources[] = {project.discountRate,         project.taxRate,           project.simBorrowingRate,
+                             project.simReinvestmentRate,  project.variableCostShare, project.fixedCostShare,
+                             project.capitalRecoveryShare, project.taxCostShare,      project.profitShare,
+                             project.compoundingRate,      project.inflationRate};
     for (int index = 1; index <= 11; ++index) {
         const float ratio = sources[index - 1];
         project.summaryRatios[index] = ratio < summaryRatioFloor ? summaryRatioFloor : ratio;
     }
 }
 
-// Present value of the net revenues at the discount rate.
+// Present value of the net revenues at the discount rate. A report is shown whatever
+// rate the user entered after the calculation.
 float totalLifeCycleCost(const model::Project& project)
 {
-    float total = 0;
-    const int last = lastPeriodWithin(project.analysisPeriods);
-    for (int p = 1; p <= last; ++p)
-        total += project.netRevenues[p] / std::pow(1.0f + project.discountRate, static_cast<float>(p));
-    return total;
+    return engine::presentValue(project.netRevenues, project.discountRate, lastPeriodWithin(project.analysisPeriods), 0,
+                                engine::ZeroDivisor::infinite);
 }
 
 float otherIncomeSum(const model::Project& project)
@@ -58,15 +55,15 @@ float otherIncomeSum(const model::Project& project)
 
 std::string thousandsOrMillionsText(float thousands)
 {
-    if (-oneMillion < thousands && thousands < oneMillion) return numberText(thousands) + "K";
+    if (-oneMillion < thousands && thousands < oneMillion) return text::numberText(thousands) + "K";
     // A value of exactly a million thousands is shown in millions too, and so is a
     // millions value of exactly a million: every value gets a text of its own.
     const float millions = std::floor(thousands / 1000.0f);
     if (millions < -oneMillion || millions > oneMillion) return "";
-    return numberText(millions) + "M";
+    return text::numberText(millions) + "M";
 }
 
-std::string printedNumber(float value) { return numberText(value) + " "; }
+std::string printedNumber(float value) { return text::numberText(value) + " "; }
 
 // Parsed with from_chars, which reads "." as the point whatever the user's locale says
 // (the terminal takes the locale from the environment).
@@ -90,10 +87,7 @@ std::string sensitivityLineText(float costAtMinus10, float costAtPlus10, float b
     return "   = " + printedNumber(interceptCents) + " +  (" + printedNumber(slope) + " * X)";
 }
 
-void setOtherIncomeMark(model::Project& project, bool held)
-{
-    project.otherIncomeMark = held ? "P" : "";
-}
+void setOtherIncomeMark(model::Project& project, bool held) { project.otherIncomeMark = held ? "P" : ""; }
 
 std::string paddedLabel(const std::string& label)
 {
@@ -108,9 +102,9 @@ void prepareReportValues(model::Project& project)
 {
     fillSensitivityTable(project);
     if (project.initialEquity < 9) project.equityBalance = 0;
-    project.initialEquityText = numberText(std::floor(project.initialEquity));
-    project.endingEquityThousandsText = numberText(std::floor(project.equityBalance / 1000.0f));
-    project.presentValueText = numberText(project.presentValueInvest);
+    project.initialEquityText = text::numberText(std::floor(project.initialEquity));
+    project.endingEquityThousandsText = text::numberText(std::floor(project.equityBalance / 1000.0f));
+    project.presentValueText = text::numberText(project.presentValueInvest);
     project.futureValueText = thousandsOrMillionsText(project.futureValueInvestK);
     copySummaryRatios(project);
     if (project.modeLifeCycle > 0) project.totalLifeCycleCost = totalLifeCycleCost(project);

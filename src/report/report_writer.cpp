@@ -44,7 +44,9 @@ private:
             lines_.emptyLines(2);
             lines_.text(condensedDoubleWidth);
         }
-        lines_.text(form_ == ReportForm::commaDelimited ? spreadsheetCell(project_.projectTitle) : project_.projectTitle).end();
+        lines_
+            .text(form_ == ReportForm::commaDelimited ? spreadsheetCell(project_.projectTitle) : project_.projectTitle)
+            .end();
     }
 
     void writeHeading()
@@ -86,7 +88,8 @@ private:
         // Line 4 has passed column 39, so this starts a line of its own.
         lines_.toColumn(39).picture("P.V. INVEST. (I= #.####", p.discountRate).text(") $");
         amount(readBack(p.presentValueText));
-        lines_.text(isEquityProject(p) ? "  EQUITY ROR        = " : "  INTERNAL ROR      = ").picture("#.####", p.runRate[1]);
+        lines_.text(isEquityProject(p) ? "  EQUITY ROR        = " : "  INTERNAL ROR      = ")
+            .picture("#.####", p.runRate[1]);
         lines_.text("     A.T. PROFIT =").picture(" #.####", ratios[9]).end();
         lines_.end();
     }
@@ -119,9 +122,17 @@ private:
         const model::Project& p = project_;
         lines_.text(repeated("- ", 29)).text("SENSITIVITIES").text(repeated(" -", 29)).end();
         if (isEquityProject(p))
-            lines_.blanks(26).text("EQUITY ROR (EqRR) . . ").blanks(14).text(p.lineLabels[8]).text(" 1 LC $'S/UNIT: EqRR = ");
+            lines_.blanks(26)
+                .text("EQUITY ROR (EqRR) . . ")
+                .blanks(14)
+                .text(p.lineLabels[8])
+                .text(" 1 LC $'S/UNIT: EqRR = ");
         else
-            lines_.blanks(26).text("INTERNAL ROR (IRR) . . .").blanks(9).text(p.lineLabels[8]).text(" 1 LC $'S/UNIT: IRR = ");
+            lines_.blanks(26)
+                .text("INTERNAL ROR (IRR) . . .")
+                .blanks(9)
+                .text(p.lineLabels[8])
+                .text(" 1 LC $'S/UNIT: IRR = ");
         lines_.text(printedNumber(p.discountRate)).end();
         lines_.text("VALUES ADJUSTED TO -->    -10%     100%     +10%  ").blanks(9);
         lines_.text("    -10%       100%       +10%   ----->  WHERE $'s/UNIT=A + (B * X)").end();
@@ -140,7 +151,8 @@ private:
         lines_.text(label).blanks(static_cast<int>(21 - std::min<std::size_t>(label.size(), 21)));
         for (int run = firstRun; run < firstRun + 3; ++run) lines_.picture("   #.####", project_.runRate[run]);
         lines_.blanks(11);
-        for (int run = firstRun; run < firstRun + 3; ++run) lines_.picture("####.###   ", project_.runLifeCycleCost[run]);
+        for (int run = firstRun; run < firstRun + 3; ++run)
+            lines_.picture("####.###   ", project_.runLifeCycleCost[run]);
         lines_.text(line).end();
     }
 

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "console/cp437.h"
 #include "console/keys.h"
 #include "console/scripted_terminal.h"
+#include "text/cp437.h"
 
 namespace quorvex::console {
 namespace {
 
 class ConsoleTest : public ::testing::Test {
 protected:
-    std::string row(int r) const { return toUtf8(console.screen().rowText(r)); }
+    std::string row(int r) const { return text::toUtf8(console.screen().rowText(r)); }
     std::string rowStart(int r, int length) const { return row(r).substr(0, length); }
 
     ScriptedTerminal terminal;
@@ -76,7 +76,7 @@ TEST_F(ConsoleTest, NumbersTabsAndSpaces)
 TEST_F(ConsoleTest, InputLineEchoesInTheCurrentColoursAndAsksAgainUntilTheLineFits)
 {
     console.locate(10, 5);
-    console.setColor(14, 0);
+    console.setColor(yellow, black);
     terminal.type("12x\r");
     terminal.type("1");
     terminal.press(keys::left);  // extended keys do not edit
@@ -109,7 +109,12 @@ TEST_F(ConsoleTest, FrameReplacesTextInColumnsOneAndEighty)
     console.locate(5, 1);
     console.printText("X" + std::string(78, ' ') + "Y");
     console.drawFrame();
-    EXPECT_EQ(row(1), "╔" + [] { std::string s; for (int i = 0; i < 78; ++i) s += "═"; return s; }() + "╗");
+    EXPECT_EQ(
+        row(1), "╔" + [] {
+            std::string s;
+            for (int i = 0; i < 78; ++i) s += "═";
+            return s;
+        }() + "╗");
     EXPECT_EQ(row(5), "║" + std::string(78, ' ') + "║");
     EXPECT_EQ(console.screen().at(5, 1).foreground, 2);
     EXPECT_EQ(console.screen().foreground, 2);
@@ -127,8 +132,8 @@ struct WipeStep {
 TEST_F(ConsoleTest, WipeCountsAndAnimatesAtTheWinkRate)
 {
     const WipeStep steps[] = {
-        {0, 0, false, false, 1, 0},   {1, 0, false, false, 2, 0},   {2, 0, false, false, 3, 0},
-        {3, 0, true, true, 5, 800},   {5, 800, true, true, 6, 800}, {6, 800, true, false, 7, 800},
+        {0, 0, false, false, 1, 0},    {1, 0, false, false, 2, 0},    {2, 0, false, false, 3, 0},
+        {3, 0, true, true, 5, 800},    {5, 800, true, true, 6, 800},  {6, 800, true, false, 7, 800},
         {7, 800, true, false, 8, 800}, {8, 800, true, false, 8, 800},
     };
     float winkRate = 0;
@@ -140,7 +145,8 @@ TEST_F(ConsoleTest, WipeCountsAndAnimatesAtTheWinkRate)
         console.locate(2, 17);
         console.printText("x");
         console.wipe(winkRate, wipeCount);
-        EXPECT_EQ(terminal.pausedCounts() - pausedBefore, step.animated ? 12 * 800 : 0) << "wipe at count " << step.countBefore;
+        EXPECT_EQ(terminal.pausedCounts() - pausedBefore, step.animated ? 12 * 800 : 0)
+            << "wipe at count " << step.countBefore;
         EXPECT_EQ(wipeCount, step.countAfter);
         EXPECT_EQ(winkRate, step.rateAfter);
         EXPECT_EQ(row(2), std::string(80, ' ')) << "the wipe ends with a cleared screen";
@@ -161,8 +167,12 @@ TEST_F(ConsoleTest, WipeShowsTheHintAndLeavesTheShadedField)
     Console shown(capture);
     shown.wipe(winkRate, wipeCount);
     const Screen& s = capture.last;
-    EXPECT_EQ(toUtf8(s.rowText(2)).substr(0, 16 * 3), [] { std::string r; for (int i = 0; i < 16; ++i) r += "░"; return r; }());
-    EXPECT_NE(toUtf8(s.rowText(2)).find("TOO SLOW?   GO TO 'ETC' MENU & INCREASE WINK RATE."), std::string::npos);
+    EXPECT_EQ(text::toUtf8(s.rowText(2)).substr(0, 16 * 3), [] {
+        std::string r;
+        for (int i = 0; i < 16; ++i) r += "░";
+        return r;
+    }());
+    EXPECT_NE(text::toUtf8(s.rowText(2)).find("TOO SLOW?   GO TO 'ETC' MENU & INCREASE WINK RATE."), std::string::npos);
     EXPECT_EQ(s.at(2, 17).foreground, 7);
     EXPECT_EQ(s.at(2, 17).background, 1);
     EXPECT_EQ(s.at(12, 1).character, 0xB0);

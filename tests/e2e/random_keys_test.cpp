@@ -47,22 +47,71 @@ protected:
 // or type a line and end it with Enter (a number, a list, a mode, a name, or nonsense).
 std::vector<std::string> randomActions(unsigned seed, int count)
 {
-    static const std::vector<std::string> keys = {
-        "N", "O", "S", "D", "L", "E", "C", "P", "Q", "c", "d", "p", "s", "a", "y", "n", "r", "x", "g", "f", "Y",
-        "R", "A", "F", "G", "1", "5", "9", "0", "/", "\r", "\x1B", "\b", console::keys::up, console::keys::down,
-        console::keys::left, console::keys::right,
-    };
+    static const std::vector<std::string> keys = {"N",
+                                                  "O",
+                                                  "S",
+                                                  "D",
+                                                  "L",
+                                                  "E",
+                                                  "C",
+                                                  "P",
+                                                  "Q",
+                                                  "c",
+                                                  "d",
+                                                  "p",
+                                                  "s",
+                                                  "a",
+                                                  "y",
+                                                  "n",
+                                                  "r",
+                                                  "x",
+                                                  "g",
+                                                  "f",
+                                                  "Y",
+                                                  "R",
+                                                  "A",
+                                                  "F",
+                                                  "G",
+                                                  "1",
+                                                  "5",
+                                                  "9",
+                                                  "0",
+                                                  "/",
+                                                  "\r",
+                                                  "\x1B",
+                                                  "\b",
+                                                  console::keys::up,
+                                                  console::keys::down,
+                                                  console::keys::left,
+                                                  console::keys::right};
     static const std::vector<std::string> lines = {
-        "", "0", "1", "3", "8", "10", "25", "26", "200", "201", "-5", "3.5", "0.4", "1E30", "-1E30", "12,500",
-        "0,0", "3,-2", "250,1E30", ",", "/", "RR", "LC", "PV", "rr", "Y", "N", "S", "F", "NEW.DTA", "FLEET.DTA",
-        "APARTMNT.DTA", "*.*", "B:\\X\\*.DTA", "\"A, B\"", "TITLE, WITH COMMA", "7abc", "@",
+        "",          "0",
+        "1",         "3",
+        "8",         "10",
+        "25",        "26",
+        "200",       "201",
+        "-5",        "3.5",
+        "0.4",       "1E30",
+        "-1E30",     "12,500",
+        "0,0",       "3,-2",
+        "250,1E30",  ",",
+        "/",         "RR",
+        "LC",        "PV",
+        "rr",        "Y",
+        "N",         "S",
+        "F",         "NEW.DTA",
+        "FLEET.DTA", "APARTMNT.DTA",
+        "*.*",       "B:\\X\\*.DTA",
+        "\"A, B\"",  "TITLE, WITH COMMA",
+        "7abc",      "@",
     };
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> coin(0, 1);
     std::uniform_int_distribution<std::size_t> pickKey(0, keys.size() - 1);
     std::uniform_int_distribution<std::size_t> pickLine(0, lines.size() - 1);
     std::vector<std::string> chosen;
-    for (int i = 0; i < count; ++i) chosen.push_back(coin(random) ? keys[pickKey(random)] : lines[pickLine(random)] + "\r");
+    for (int i = 0; i < count; ++i)
+        chosen.push_back(coin(random) ? keys[pickKey(random)] : lines[pickLine(random)] + "\r");
     return chosen;
 }
 
@@ -82,12 +131,14 @@ TEST_F(RandomKeys, NoSequenceOfKeysCrashesOrHangsTheProgram)
         scripted.app.project.dataState = 0;
         scripted.app.project.fileName = samples[seed % 5];
         for (const std::string& action : randomActions(seed, 3000)) {
-            if (action.size() == 2 && action[0] == '\0') scripted.terminal.press(action);  // an arrow
-            else scripted.terminal.type(action);
+            if (action.size() == 2 && action[0] == '\0')
+                scripted.terminal.press(action);  // an arrow
+            else
+                scripted.terminal.type(action);
         }
-        shell::Route first = shell::Route::loadProject;
+        screens::Route first = screens::Route::loadProject;
         // A Quit that ends the program starts it again until the keys run out.
-        while (scripted.run(first) && scripted.terminal.keysLeft() > 0) first = shell::Route::startUp;
+        while (scripted.run(first) && scripted.terminal.keysLeft() > 0) first = screens::Route::startUp;
         EXPECT_EQ(scripted.terminal.keysLeft(), 0u) << "seed " << seed << "\n" << scripted.text();
     }
 }

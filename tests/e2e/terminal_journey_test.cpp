@@ -51,8 +51,7 @@ public:
     {
         const std::string script = "'" + program + "'; status=\\$?; stty -a > '" + modesFile() +
                                    "'; echo \\$status > '" + statusFile() + "'; sleep 30";
-        tmux("new-session -d -x 80 -y 25 -e TERM=xterm-256color -c '" + workFolder().string() + "' \"" + script +
-             "\"");
+        tmux("new-session -d -x 80 -y 25 -e TERM=xterm-256color -c '" + workFolder().string() + "' \"" + script + "\"");
     }
 
     // The folder the program runs in.

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "engine/arithmetic_fault.h"
-#include "engine/engine_fixtures.h"
+#include "support/engine_fixtures.h"
 #include "engine/simulation_pass.h"
 #include "model/run_time_error.h"
 

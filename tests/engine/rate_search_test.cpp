@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/calculation.h"
-#include "engine/engine_fixtures.h"
+#include "support/engine_fixtures.h"
 
 namespace quorvex::engine {
 namespace {
@@ -220,21 +220,14 @@ TEST(RsEquity, WithoutRatesThereIsNoPrePassAndTheAnswerStays)
     EXPECT_EQ(calculated.project.rsEquityAnswer, "Y");
 }
 
-TEST(CalculationStart, RefusesWithoutAProjectAndAsksForAMissingMode)
+TEST(CalculationStart, AsksForAMissingModeWithoutComputing)
 {
-    Project empty = testing::processingLine();
-    empty.dataState = 1;
-    const Calculated refused = calculate(empty);
-    EXPECT_EQ(refused.result.outcome, CalculationOutcome::noData);
-    EXPECT_EQ(refused.progress.events, "");
-
     Project modeless = testing::warehouse();
     modeless.modeRateOfReturn = 0;
     modeless.borrowingRate = modeless.savedBorrowingRate = 0.09f;
     const Calculated asked = calculate(modeless);
     EXPECT_EQ(asked.result.outcome, CalculationOutcome::needsMode);
     EXPECT_EQ(asked.result.passes, 0);
-    EXPECT_EQ(asked.project.entryMode, 5);
     EXPECT_EQ(asked.project.analysisPeriods, 12);
 }
 

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "engine/calculation.h"
-#include "engine/engine_fixtures.h"
+#include "support/engine_fixtures.h"
 #include "engine/simulation_pass.h"
 #include "files/project_file.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_fixtures.h"
+#include "support/engine_fixtures.h"
 
 namespace quorvex::engine {
 namespace {
@@ -217,28 +217,14 @@ TEST(SimulationPass, TheToleranceIsTheErrorFractionOfTheInvestmentAtMostTheDolla
     EXPECT_EQ(large.npvTolerance, 25);
 }
 
-TEST(SimulationPass, WhereControlGoesAfterAPass)
+TEST(SimulationPass, ATableRefreshKeepsTheInterestOfTheLastCalculation)
 {
-    Project project = threePeriodProject();
-    project.dataState = 1;
-    EXPECT_EQ(startPassGuarded(project), PassEnd::noData);
-    EXPECT_EQ(project.operatingRevenues[1], 0) << "nothing computed";
-
-    project.dataState = 0;
-    EXPECT_EQ(startPassGuarded(project), PassEnd::calculationStep);
-    EXPECT_EQ(project.entryMode, 2);
-    project.finalPassFlag = 1;
-    EXPECT_EQ(runPass(project), PassEnd::printMenu);
-
-    // A table refresh: "N" skips the interest, "n" computes it.
     Project refreshed = testing::warehouse();
     refreshed.interestIncomeExpense.fill(5);
-    refreshed.keyIn = "N";
-    EXPECT_EQ(startPass(refreshed), PassEnd::dataInputs);
+    startPass(refreshed, PassPurpose::tableRefresh);
     EXPECT_EQ(refreshed.interestIncomeExpense[10], 5);
     EXPECT_EQ(refreshed.netRevenues[10], 5 + refreshed.otherIncome[10]);
-    refreshed.keyIn = "n";
-    EXPECT_EQ(startPass(refreshed), PassEnd::dataInputs);
+    startPass(refreshed, PassPurpose::calculation);
     EXPECT_NE(refreshed.interestIncomeExpense[10], 5);
 }
 

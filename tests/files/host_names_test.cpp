@@ -28,7 +28,9 @@ TEST(HostNames, TypedNamesMapOntoTheHostFileSystem)
         {"OLD\\\\X.DTA", 0, "/home/ann/plans/OLD", "X.DTA"},
         {"A:", 'A', "/home/ann/plans", ""},
         {"OLD\\", 0, "/home/ann/plans/OLD", ""},
-        {"\x8E" "BER.DTA", 0, "/home/ann/plans", "ÄBER.DTA"},
+        {"\x8E"
+         "BER.DTA",
+         0, "/home/ann/plans", "ÄBER.DTA"},
     };
     for (const auto& c : cases) {
         const HostName name = mapTypedName(c.typed, current);

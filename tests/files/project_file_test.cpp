@@ -214,7 +214,11 @@ TEST(ProjectFile, RefusesWhatNoProjectFileHolds)
         {"a number beyond single precision", replaceLine(4, " 1E+39, 0, 0, 0"), model::errorNumber::overflow},
         {"a line too long", replaceLine(8, std::string(2000, 'A') + ","), fileError::lineBufferOverflow},
         {"a control character", replaceLine(8, std::string("RE\0NTS,", 7)), fileError::typeMismatch},
-        {"binary bytes", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), fileError::typeMismatch},
+        {"binary bytes",
+         std::string("\x7F"
+                     "ELF\x02\x01\x01\0\0\0",
+                     10),
+         fileError::typeMismatch},
         {"an empty file", "", model::errorNumber::inputPastEnd},
     };
     for (const auto& bad : cases) EXPECT_EQ(errorNumberOf(bad.file), bad.number) << bad.what;

@@ -13,8 +13,8 @@ namespace quorvex::files {
 namespace {
 
 using testing::sampleProject;
-using testing::written;
 using testing::TestFileSystem;
+using testing::written;
 
 template <typename Operation>
 int errorNumberOf(Operation operation)
@@ -34,7 +34,8 @@ TEST(ProjectStore, SavesAndLoadsByTheTypedName)
     saveProjectFile("C:PLANS\\MILL.DTA", files, sampleProject());
     EXPECT_EQ(files.contents("plans/MILL.DTA"), written(sampleProject()));
     EXPECT_EQ(files.names(), "plans");
-    EXPECT_EQ(std::filesystem::status(files.folder() / "plans" / "MILL.DTA").permissions() & std::filesystem::perms::owner_read,
+    EXPECT_EQ(std::filesystem::status(files.folder() / "plans" / "MILL.DTA").permissions() &
+                  std::filesystem::perms::owner_read,
               std::filesystem::perms::owner_read);
 
     model::Project loaded;
@@ -61,7 +62,8 @@ TEST(ProjectStore, AFailedSaveKeepsTheEarlierFileAndLeavesNoTemporaryFile)
         TestFileSystem files;
         files.put("MILL.DTA", older);
         files.failWritesAfter(limit);
-        EXPECT_EQ(errorNumberOf([&] { saveProjectFile("MILL.DTA", files, changed); }), model::errorNumber::diskFull) << limit;
+        EXPECT_EQ(errorNumberOf([&] { saveProjectFile("MILL.DTA", files, changed); }), model::errorNumber::diskFull)
+            << limit;
         EXPECT_EQ(files.contents("MILL.DTA"), older) << limit;
         EXPECT_EQ(files.names(), "MILL.DTA") << limit;
     }

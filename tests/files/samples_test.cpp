@@ -162,7 +162,8 @@ TEST(Samples, AreWhatTheWriterWritesAndReadBackToTheSameBytes)
     const char* rewrite = std::getenv("QUORVEX_WRITE_SAMPLES");
     for (const Sample& sample : samples()) {
         const std::string expected = written(sample.project);
-        if (rewrite && std::string(rewrite) == "1") std::ofstream(folder / sample.fileName, std::ios::binary) << expected;
+        if (rewrite && std::string(rewrite) == "1")
+            std::ofstream(folder / sample.fileName, std::ios::binary) << expected;
         std::ifstream input(folder / sample.fileName, std::ios::binary);
         std::ostringstream contents;
         contents << input.rdbuf();

@@ -61,9 +61,9 @@ TEST(PeriodExtension, ClearsWhatLiesAfterTheLifeButKeepsTheFixedAssetAdValorem)
     Project project = tenPeriodProject(0.05f);
     for (Series* series : {&project.operatingRevenues, &project.totalVariableCost, &project.totalFixedCost,
                            &project.additionalWorkingCapital, &project.investment, &project.newFixedAssets,
-                           &project.fixedAssetAdValorem, &project.otherIncome, &project.taxDebits,
-                           &project.taxCredits, &project.interestIncomeExpense, &project.taxableEarnings,
-                           &project.afterTaxEarnings, &project.afterTaxNetCashFlow, &project.cumulativeNetCashFlow})
+                           &project.fixedAssetAdValorem, &project.otherIncome, &project.taxDebits, &project.taxCredits,
+                           &project.interestIncomeExpense, &project.taxableEarnings, &project.afterTaxEarnings,
+                           &project.afterTaxNetCashFlow, &project.cumulativeNetCashFlow})
         series->fill(77);
     extendPeriods(project);
 
@@ -150,9 +150,9 @@ TEST(PeriodExtension, RoutesByEntryModeThenKey)
         const char* keyIn;
         ExtensionRoute route;
     } cases[] = {
-        {5, "N", ExtensionRoute::dataInputs},  {2, "", ExtensionRoute::dataInputs},
-        {0, "E", ExtensionRoute::dataInputs},  {0, "N", ExtensionRoute::refreshPass},
-        {0, "n", ExtensionRoute::curves},      {0, "", ExtensionRoute::curves},
+        {5, "N", ExtensionRoute::dataInputs}, {2, "", ExtensionRoute::dataInputs},
+        {0, "E", ExtensionRoute::dataInputs}, {0, "N", ExtensionRoute::refreshPass},
+        {0, "n", ExtensionRoute::curves},     {0, "", ExtensionRoute::curves},
     };
     for (const auto& c : cases) {
         Project project = tenPeriodProject(0);

@@ -25,9 +25,17 @@ TEST(Project, ClearingThenDefaultsLeavesOnlyTheControlsAndLabels)
     EXPECT_EQ(project.lineLabels[8], "");
 
     applyDefaults(project);
-    const char* const labels[] = {"",          "OTHER INCOME",      "DIRECT COSTS",      "REV.ADVAL",
-                                  "PAYROLL COSTS", "ADMIN & GEN COSTS", "INVEN.ADVAL COSTS", "F.ASSET.ADVAL COSTS",
-                                  " YEAR",     "DEFAULT",           "TAXABLE EARNINGS"};
+    const char* const labels[] = {"",
+                                  "OTHER INCOME",
+                                  "DIRECT COSTS",
+                                  "REV.ADVAL",
+                                  "PAYROLL COSTS",
+                                  "ADMIN & GEN COSTS",
+                                  "INVEN.ADVAL COSTS",
+                                  "F.ASSET.ADVAL COSTS",
+                                  " YEAR",
+                                  "DEFAULT",
+                                  "TAXABLE EARNINGS"};
     for (int i = 0; i <= 10; ++i) EXPECT_EQ(project.lineLabels[i], labels[i]) << "label " << i;
     EXPECT_EQ(project.iterationLimit, 15);
     EXPECT_EQ(project.errorLimitFraction, 0.0001f);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "report_fixture.h"
+#include "support/report_fixture.h"
 
 namespace quorvex::report {
 namespace {
@@ -49,7 +49,8 @@ Row rowStartingWith(const std::vector<Row>& rows, const std::string& start)
 
 TEST(CommaDelimitedSpreadsheet, EachPeriodIsOneNumericCell)
 {
-    if (std::system("command -v ssconvert >/dev/null 2>&1") != 0) GTEST_SKIP() << "ssconvert (gnumeric) is not installed";
+    if (std::system("command -v ssconvert >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ssconvert (gnumeric) is not installed";
     const fs::path directory = fs::temp_directory_path() / ("quorvex-ssconvert-" + std::to_string(::getpid()));
     fs::remove_all(directory);
     fs::create_directories(directory);
@@ -65,8 +66,8 @@ TEST(CommaDelimitedSpreadsheet, EachPeriodIsOneNumericCell)
         prepareReportValues(project);
         writeReport(project, ReportForm::commaDelimited, out);
     }
-    const std::string command = "ssconvert -I Gnumeric_stf:stf_csvtab '" + report.string() + "' '" +
-                                converted.string() + "' >/dev/null 2>&1";
+    const std::string command =
+        "ssconvert -I Gnumeric_stf:stf_csvtab '" + report.string() + "' '" + converted.string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     std::ifstream in(converted);

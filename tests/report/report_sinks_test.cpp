@@ -22,9 +22,8 @@ class ReportSinks : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        directory_ = fs::temp_directory_path() /
-                     ("quorvex-sinks-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        directory_ = fs::temp_directory_path() / ("quorvex-sinks-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(directory_);
         fs::create_directories(directory_);
     }
@@ -45,7 +44,10 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    static void write(const std::string& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+    static void write(const std::string& file, const std::string& text)
+    {
+        std::ofstream(file, std::ios::binary) << text;
+    }
 
     fs::path directory_;
 };

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "report/picture_format.h"
-#include "report_fixture.h"
 #include "support/comma_locale.h"
+#include "support/report_fixture.h"
+#include "text/picture_format.h"
 
 namespace quorvex::report {
 namespace {
@@ -19,9 +19,9 @@ TEST(ReportValues, FutureValueTextInThousandsOrMillions)
         float thousands;
         const char* text;
     } cases[] = {
-        {2500000, " 2500M"},   {999999, " 999999K"}, {-1500000, "-1500M"}, {-999999, "-999999K"},
-        {0, " 0K"},            {1000000, " 1000M"},  {-1000000, "-1000M"}, {1.5e12f, ""},
-        {-2.5e12f, ""},        {1.0000005e9f, " 1000000M"},
+        {2500000, " 2500M"}, {999999, " 999999K"},        {-1500000, "-1500M"}, {-999999, "-999999K"},
+        {0, " 0K"},          {1000000, " 1000M"},         {-1000000, "-1000M"}, {1.5e12f, ""},
+        {-2.5e12f, ""},      {1.0000005e9f, " 1000000M"},
     };
     for (const auto& c : cases) EXPECT_EQ(thousandsOrMillionsText(c.thousands), c.text) << c.thousands;
 }
@@ -81,7 +81,7 @@ TEST(ReportValues, SummaryRatiosAreCopiedAndFlooredAtMinus999)
     prepareReportValues(project);
     const float expected[] = {0, 0.15f, 0.4f, 0.1f, 0.08f, 0.35f, -9.99f, 0.15f, -9.99f, 0.2f, 0.12f, 0.05f};
     for (int index = 1; index <= 11; ++index) EXPECT_EQ(project.summaryRatios[index], expected[index]) << index;
-    EXPECT_EQ(formatPicture("#.####", project.summaryRatios[6]), "%-9.9900");
+    EXPECT_EQ(text::formatPicture("#.####", project.summaryRatios[6]), "%-9.9900");
 }
 
 TEST(ReportValues, SensitivityTableTakesTheBaseRateInItsHundredPercentColumn)

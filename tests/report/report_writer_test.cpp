@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "report/picture_format.h"
 #include "report/report_lines.h"
-#include "report_fixture.h"
+#include "support/report_fixture.h"
+#include "text/picture_format.h"
 
 namespace quorvex::report {
 namespace {
@@ -30,7 +30,8 @@ Lines linesStartingWith(const Lines& lines, std::string_view start)
 
 std::size_t indexOf(const Lines& lines, std::string_view start)
 {
-    const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return startsWith(l, start); });
+    const auto found =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return startsWith(l, start); });
     return static_cast<std::size_t>(found - lines.begin());
 }
 
@@ -44,12 +45,17 @@ TEST(ReportWriter, TitleHeadingAndEndingValues)
         "SAMPLE VENTURE",
         std::string(55, ' ') + "(RATE-OF-RETURN ANALYSIS)",
         "",
-        " YEAR-0 ENDING VALUES:                INITIAL CASH EQUITY      $     50,000.  EFFECTIVE TAX RATE= 0.4000     VAR. COSTS  = 0.3500",
-        "FIXED ASSETS      $    120,000.       ENDING VALUE OF EQUITY   $     76,543.  BORROWING RATE    = 0.1000     FIXED COSTS = 0.2000",
-        "WORKING CAPITAL   $      8,000.       TOTAL DEPRECIATION       $    108,000.  REINVESTMENT RATE = 0.0800     CAPITAL REC = 0.1500",
+        " YEAR-0 ENDING VALUES:                INITIAL CASH EQUITY      $     50,000.  EFFECTIVE TAX RATE= 0.4000     "
+        "VAR. COSTS  = 0.3500",
+        "FIXED ASSETS      $    120,000.       ENDING VALUE OF EQUITY   $     76,543.  BORROWING RATE    = 0.1000     "
+        "FIXED COSTS = 0.2000",
+        "WORKING CAPITAL   $      8,000.       TOTAL DEPRECIATION       $    108,000.  REINVESTMENT RATE = 0.0800     "
+        "CAPITAL REC = 0.1500",
         // The future value taken in run 1, not the cleared futureValueInvest.
-        "TOTAL INVEST      $    128,000.       F.V. INVEST. (I= 0.1200) $  2,345,678.  INFLATION RATE    = 0.0500     TAX COSTS   = 0.1000",
-        "                                      P.V. INVEST. (I= 0.1500) $     45,679.  EQUITY ROR        = 0.1100     A.T. PROFIT = 0.2000",
+        "TOTAL INVEST      $    128,000.       F.V. INVEST. (I= 0.1200) $  2,345,678.  INFLATION RATE    = 0.0500     "
+        "TAX COSTS   = 0.1000",
+        "                                      P.V. INVEST. (I= 0.1500) $     45,679.  EQUITY ROR        = 0.1100     "
+        "A.T. PROFIT = 0.2000",
         "",
     };
     ASSERT_GE(lines.size(), expected.size());
@@ -66,8 +72,11 @@ TEST(ReportWriter, ColumnThirtyNineStartsANewLineWhenAlreadyPassed)
     const std::size_t first = indexOf(lines, "FISCAL YEAR OF THE VENTURE-0 ENDING VALUES:");
     ASSERT_LT(first + 1, lines.size());
     EXPECT_EQ(lines[first], "FISCAL YEAR OF THE VENTURE-0 ENDING VALUES:");
-    EXPECT_EQ(lines[first + 1], std::string(38, ' ') + "INITIAL CASH EQUITY      $          5.  EFFECTIVE TAX RATE= 0.4000     VAR. COSTS  = 0.3500");
-    EXPECT_TRUE(hasLineStartingWith(lines, std::string(38, ' ') + "P.V. INVEST. (I= 0.1500) $     45,679.  INTERNAL ROR      = "));
+    EXPECT_EQ(lines[first + 1],
+              std::string(38, ' ') +
+                  "INITIAL CASH EQUITY      $          5.  EFFECTIVE TAX RATE= 0.4000     VAR. COSTS  = 0.3500");
+    EXPECT_TRUE(hasLineStartingWith(
+        lines, std::string(38, ' ') + "P.V. INVEST. (I= 0.1500) $     45,679.  INTERNAL ROR      = "));
 }
 
 TEST(ReportWriter, HeadingOfEachAnalysisMode)
@@ -98,7 +107,8 @@ TEST(ReportWriter, PeriodBlockRowsWindowsAndEmptyLines)
     const std::size_t rule = indexOf(lines, "- - ");
     ASSERT_LT(rule, lines.size());
     const Lines expected = {
-        "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - CASH FLOWS - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -",
+        "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - CASH FLOWS - - - - - - - - - - - - - - - - - - - "
+        "- - - - - - - - - - -",
         " YEAR-END VALUES . .     YEAR   1    YEAR   2    YEAR   3",
         "UNITS  .  .  .  .  #        101        102        103",
         "DOLLARS/UNIT .  .  $      12.50      12.50      12.50",
@@ -130,15 +140,18 @@ TEST(ReportWriter, PeriodBlockRowsWindowsAndEmptyLines)
         "",
         "ACUM NET CASH FLOW $        41K        42K        43K",
         "",
-        "- - - - - - - - - - - - - - - - - - - - - - - - - - - - CAPITAL BUDGETING - - - - - - - - - - - - - - - - - - - - - - - - - - - -",
+        "- - - - - - - - - - - - - - - - - - - - - - - - - - - - CAPITAL BUDGETING - - - - - - - - - - - - - - - - - - "
+        "- - - - - - - - - -",
         "BEGINING-OF- YEAR VALUES  FOR  MONIES . . .",
         "     BORROWED  . . $        61K        62K        63K",
         "     REINVESTED. . $        71K        72K        73K",
         "",
-        "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - SENSITIVITIES - - - - - - - - - - - - - - - - - - - - - - - - - - - - -",
+        "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - SENSITIVITIES - - - - - - - - - - - - - - - - - - - "
+        "- - - - - - - - - -",
     };
     ASSERT_GE(lines.size(), rule + expected.size());
-    EXPECT_EQ(Lines(lines.begin() + static_cast<long>(rule), lines.begin() + static_cast<long>(rule + expected.size())), expected);
+    EXPECT_EQ(Lines(lines.begin() + static_cast<long>(rule), lines.begin() + static_cast<long>(rule + expected.size())),
+              expected);
 }
 
 TEST(ReportWriter, OptionalRowsNeedARoundedDownSumAboveZeroOrAFirstPeriodValue)
@@ -146,8 +159,8 @@ TEST(ReportWriter, OptionalRowsNeedARoundedDownSumAboveZeroOrAFirstPeriodValue)
     model::Project project = finishedProject(4, 4);
     project.initialEquity = 0;
     for (int p = 1; p <= 4; ++p) {
-        project.directCosts[p] = -5;            // only negative values
-        project.payrollCost[p] = 0.75f;         // each rounds down to 0
+        project.directCosts[p] = -5;     // only negative values
+        project.payrollCost[p] = 0.75f;  // each rounds down to 0
         project.otherIncome[p] = p == 4 ? 1.0f : 0.0f;
         project.taxDebitsApplied[p] = 3;
         project.inventoryAdValorem[p] = p == 1 ? 0.0f : 9.0f;  // only the first period decides
@@ -186,8 +199,9 @@ TEST(ReportWriter, BlocksOfTenPeriods)
         int periods;
         Lines heads;
     } cases[] = {
-        {10, {" YEAR-END VALUES . .     YEAR   1    YEAR   2    YEAR   3    YEAR   4    YEAR   5    YEAR   6    YEAR   7"
-              "    YEAR   8    YEAR   9    YEAR  10"}},
+        {10,
+         {" YEAR-END VALUES . .     YEAR   1    YEAR   2    YEAR   3    YEAR   4    YEAR   5    YEAR   6    YEAR   7"
+          "    YEAR   8    YEAR   9    YEAR  10"}},
         {23,
          {" YEAR-END VALUES . .     YEAR   1    YEAR   2    YEAR   3    YEAR   4    YEAR   5    YEAR   6    YEAR   7"
           "    YEAR   8    YEAR   9    YEAR  10",
@@ -199,7 +213,7 @@ TEST(ReportWriter, BlocksOfTenPeriods)
         model::Project project = finishedProject(c.periods, c.periods);
         const Lines lines = reportLines(project, ReportForm::pagewise);
         EXPECT_EQ(linesStartingWith(lines, " YEAR-END VALUES"), c.heads) << c.periods;
-        const std::string last = formatPicture("###########", 5000.0f + static_cast<float>(c.periods));
+        const std::string last = text::formatPicture("###########", 5000.0f + static_cast<float>(c.periods));
         const std::string row = linesStartingWith(lines, "A.T. NET CASH FLOW").back();
         EXPECT_EQ(row.substr(row.size() - last.size()), last) << "the last block ends with the last period";
     }
@@ -215,7 +229,8 @@ TEST(ReportWriter, ABlockPastTheLifeShowsOnlyThePeriodZeroOperatingProfit)
     EXPECT_EQ(linesStartingWith(lines, "DEPRECIATION").back(), "DEPRECIATION .  .  $");
     EXPECT_EQ(linesStartingWith(lines, "OPERATING PROFIT").back(), "OPERATING PROFIT   $       -777");
     EXPECT_EQ(linesStartingWith(lines, "   NET REVENUES").back(), "   NET REVENUES .  $       2011       2012");
-    EXPECT_EQ(linesStartingWith(lines, "UNITS")[0], "UNITS  .  .  .  .  #        101        102        103        104        105        106");
+    EXPECT_EQ(linesStartingWith(lines, "UNITS")[0],
+              "UNITS  .  .  .  .  #        101        102        103        104        105        106");
 }
 
 TEST(ReportWriter, SensitivityTable)
@@ -226,14 +241,17 @@ TEST(ReportWriter, SensitivityTable)
     ASSERT_EQ(rule + 8, lines.size());
     const Lines expected = {
         std::string(26, ' ') + "EQUITY ROR (EqRR) . . " + std::string(14, ' ') + " YEAR 1 LC $'S/UNIT: EqRR =  .15 ",
-        "VALUES ADJUSTED TO -->    -10%     100%     +10%               -10%       100%       +10%   ----->  WHERE $'s/UNIT=A + (B * X)",
+        "VALUES ADJUSTED TO -->    -10%     100%     +10%               -10%       100%       +10%   ----->  WHERE "
+        "$'s/UNIT=A + (B * X)",
         "    UNITS               0.1200   0.1100   0.1400             12.000     13.000     14.000   " +
             sensitivityLineText(12, 14, 103),
         "    $'S/UNIT            0.1500   0.1100   0.1700              0.000     16.000      0.000   ",
-        "    VARIABLE COSTS      0.1800   0.1100   0.2000             18.000     19.000     20.000      =  9  +  ( 1.904762  * X)",
+        "    VARIABLE COSTS      0.1800   0.1100   0.2000             18.000     19.000     20.000      =  9  +  ( "
+        "1.904762  * X)",
         "    FIXED COSTS         0.2100   0.1100   0.2300             21.000     22.000     23.000   " +
             sensitivityLineText(21, 23, 151),
-        "    FIXED ASSETS        0.2400   0.1100   0.2600             24.000     25.000     26.000      =  15  +  ( 8.333333E-05  * X)",
+        "    FIXED ASSETS        0.2400   0.1100   0.2600             24.000     25.000     26.000      =  15  +  ( "
+        "8.333333E-05  * X)",
     };
     EXPECT_EQ(Lines(lines.begin() + static_cast<long>(rule) + 1, lines.end()), expected);
 
@@ -279,7 +297,9 @@ TEST(ReportWriter, PrinterPagesWithControlCharactersAndWaits)
         prepareReportValues(project);
         writeReport(project, ReportForm::printer, out, [&] { turnsAtLine.push_back(out.str().size()); });
         const std::string text = out.str();
-        const std::string pageStart = "\x0F\x1B\x0E" "SAMPLE VENTURE\r\n";
+        const std::string pageStart =
+            "\x0F\x1B\x0E"
+            "SAMPLE VENTURE\r\n";
         EXPECT_TRUE(startsWith(text, "\r\n\r\n" + pageStart));
         ASSERT_EQ(turnsAtLine.size(), 2u) << "two waits between three blocks";
         for (const std::size_t at : turnsAtLine) {
@@ -287,8 +307,8 @@ TEST(ReportWriter, PrinterPagesWithControlCharactersAndWaits)
             EXPECT_EQ(text.substr(at - pageEnd.size(), pageEnd.size()), pageEnd) << equity;
             EXPECT_EQ(text.substr(at, pageStart.size() + 14), pageStart + repeated("\r\n", 7));
         }
-        const std::string closing = repeated("\r\n", 2) + std::string(119, ' ') + "\x0E[$=$]\x14\x1BS" + '\0' +
-                                    "tm\x1BT\r\n\x0C\r\n";
+        const std::string closing =
+            repeated("\r\n", 2) + std::string(119, ' ') + "\x0E[$=$]\x14\x1BS" + '\0' + "tm\x1BT\r\n\x0C\r\n";
         EXPECT_EQ(text.substr(text.size() - closing.size()), closing);
     }
 }
@@ -297,7 +317,8 @@ TEST(ReportWriter, SidewaysFileHasOneBlockOfEveryPeriod)
 {
     model::Project project = finishedProject(200, 150);
     const Lines lines = reportLines(project, ReportForm::sideways);
-    EXPECT_EQ(linesStartingWith(lines, "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - CASH FLOWS").size(), 1u);
+    EXPECT_EQ(linesStartingWith(lines, "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - CASH FLOWS").size(),
+              1u);
     EXPECT_EQ(linesStartingWith(lines, " YEAR-END VALUES").at(0).size(), 21u + 12u * 200u);
     EXPECT_EQ(linesStartingWith(lines, "A.T. NET CASH FLOW").at(0).size(), 2220u);
     EXPECT_EQ(linesStartingWith(lines, "     REINVESTED").at(0).size(), 2220u);
@@ -318,7 +339,7 @@ TEST(ReportWriter, CommaDelimitedFile)
     project.modeLifeCycle = 1;
     const Lines lines = reportLines(project, ReportForm::commaDelimited);
     EXPECT_EQ(lines[1], std::string(40, ' ') + "(LIFE-CYCLE COST ANALYSIS: TLC = $" +
-                            formatPicture("##########.", project.totalLifeCycleCost) + ")");
+                            text::formatPicture("##########.", project.totalLifeCycleCost) + ")");
     EXPECT_EQ(lines[3].substr(0, 64), " YEAR-0 ENDING VALUES:                INITIAL CASH EQUITY      $");
     EXPECT_EQ(lines[3].substr(64, 11), "     50000.") << "amounts without separators";
     for (const int line : {3, 4, 5}) EXPECT_EQ(lines[line].substr(lines[line].size() - 3), " , ") << line;
@@ -331,10 +352,10 @@ TEST(ReportWriter, CommaDelimitedFile)
     std::string units = "UNITS  .  .  .  .  #";
     std::string accumulated = "ACUM NET CASH FLOW K";
     for (int p = 1; p <= 12; ++p) {
-        heads += " ,     YEAR" + formatPicture("####", static_cast<float>(p));
-        cashFlows += " , " + formatPicture("###########", 5000.0f + static_cast<float>(p));
-        accumulated += " , " + formatPicture("###########", 40.0f + static_cast<float>(p));
-        if (p <= 6) units += " , " + formatPicture("###########", 100.0f + static_cast<float>(p));
+        heads += " ,     YEAR" + text::formatPicture("####", static_cast<float>(p));
+        cashFlows += " , " + text::formatPicture("###########", 5000.0f + static_cast<float>(p));
+        accumulated += " , " + text::formatPicture("###########", 40.0f + static_cast<float>(p));
+        if (p <= 6) units += " , " + text::formatPicture("###########", 100.0f + static_cast<float>(p));
     }
     EXPECT_EQ(linesStartingWith(lines, " YEAR-END VALUES"), Lines{heads});
     EXPECT_EQ(linesStartingWith(lines, "A.T. NET CASH FLOW"), Lines{cashFlows});

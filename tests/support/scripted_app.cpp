@@ -1,25 +1,25 @@
 #include "support/scripted_app.h"
 
-#include "console/cp437.h"
-#include "shell/screen_loop.h"
+#include "app/screen_loop.h"
+#include "text/cp437.h"
 
 namespace quorvex::testing {
 
-bool ScriptedApp::run(shell::Route first)
+bool ScriptedApp::run(screens::Route first)
 {
     try {
-        shell::runProgram(app, first);
+        app::runProgram(app, first);
         return true;
     } catch (const console::ScriptEnded&) {
         return false;
     }
 }
 
-std::string ScriptedApp::row(int row) const { return console::toUtf8(console.screen().rowText(row)); }
+std::string ScriptedApp::row(int row) const { return text::toUtf8(console.screen().rowText(row)); }
 
 std::string ScriptedApp::cells(int row, int column, int count) const
 {
-    return console::toUtf8(console.screen().rowText(row).substr(column - 1, count));
+    return text::toUtf8(console.screen().rowText(row).substr(column - 1, count));
 }
 
 std::string ScriptedApp::text() const

@@ -7,8 +7,8 @@
 
 #include "console/console.h"
 #include "console/scripted_terminal.h"
-#include "shell/app.h"
-#include "shell/route.h"
+#include "screens/app.h"
+#include "screens/route.h"
 
 namespace quorvex::testing {
 
@@ -30,7 +30,7 @@ public:
 
     // Runs screens from the route until the program ends (true) or waits for a key
     // after the script has run out (false).
-    bool run(shell::Route first = shell::Route::startUp);
+    bool run(screens::Route first = screens::Route::startUp);
 
     // Row 1..25 as UTF-8 text, 80 characters.
     std::string row(int row) const;
@@ -43,7 +43,7 @@ public:
 
     console::ScriptedTerminal terminal;
     console::Console console;
-    shell::App app;
+    screens::App app;
 };
 
 }  // namespace quorvex::testing

@@ -66,7 +66,8 @@ public:
     std::string names() const
     {
         std::vector<std::string> all;
-        for (const auto& entry : std::filesystem::directory_iterator(folder_)) all.push_back(entry.path().filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            all.push_back(entry.path().filename().string());
         std::sort(all.begin(), all.end());
         std::string joined;
         for (const auto& name : all) joined += (joined.empty() ? "" : " ") + name;

@@ -1,0 +1,47 @@
+// Everything the screens share: the console, the one project, the return points of
+// the command bar and the error being handled. Passed to every screen explicitly.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "files/file_system.h"
+#include "model/project.h"
+#include "screens/colours.h"
+#include "screens/route.h"
+
+namespace quorvex::screens {
+
+struct App {
+    explicit App(console::Console& screenConsole) : console(screenConsole) {}
+
+    console::Console& console;
+    model::Project project;
+    // Screens that opened the command bar and wait to be resumed by Esc there, the
+    // most recent last.
+    std::vector<Route> returnPoints;
+    // The run-time error number that the error handler reports, and what failed.
+    int pendingError = 0;
+    std::string pendingErrorDetail;
+    // The file system of the project files and the listing; tests put in their own.
+    files::FileSystem* fileSystem = &files::hostFileSystem();
+    // The pattern whose listing failed last: the listing that the error handler starts
+    // again with the same pattern shows the question at once instead of failing again.
+    std::string failedListing;
+
+    // Shorthand for the wipe with the project's wink rate and wipe count.
+    void wipe() { console.wipe(project.winkRate, project.wipeCount); }
+
+    // Leaves a return point that Esc at the command bar resumes. Older return points are
+    // dropped beyond a few, so that a user who keeps leaving screens for the command bar
+    // never grows the list without bound.
+    void leaveReturnPoint(Route resume)
+    {
+        constexpr std::size_t returnPointLimit = 16;
+        if (returnPoints.size() == returnPointLimit) returnPoints.erase(returnPoints.begin());
+        returnPoints.push_back(resume);
+    }
+};
+
+}  // namespace quorvex::screens

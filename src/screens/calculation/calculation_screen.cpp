@@ -1,0 +1,103 @@
+#include "screens/calculation/calculation_screen.h"
+
+#include <memory>
+
+#include "engine/arithmetic_fault.h"
+#include "engine/calculation.h"
+#include "engine/simulation_pass.h"
+#include "model/run_time_error.h"
+#include "screens/calculation/console_progress.h"
+
+namespace quorvex::screens::calculation {
+namespace {
+
+// Runs an engine operation on the project. An arithmetic fault does not cost the user
+// the project: its number is shown, a key awaited and the project put back exactly as
+// it was. Returns false after a fault.
+template <typename Operation>
+bool runKeepingTheProject(App& app, Operation operation)
+{
+    const auto kept = std::make_unique<model::Project>(app.project);
+    try {
+        operation();
+        return true;
+    } catch (const model::RunTimeError& error) {
+        console::Console& console = app.console;
+        console.newLine();
+        console.printNumber(static_cast<float>(error.number()));
+        console.printText("unknown error", true);
+        console.printText("Press any key to continue...", true);
+        console.waitKey();
+        app.project = *kept;
+        return false;
+    }
+}
+
+void showFailure(console::Console& console)
+{
+    console.locate(8, 12);
+    console.setColor(black, lightRed);
+    console.printText(" CAN'T COMPUTE DATA! ", true);
+    console.beep();
+    console.locate(12, 46);
+    // The value typed is not used.
+    console.inputNumber(" ARE REVENUES TO LOW");
+}
+
+void refuse(console::Console& console, int row, int column, Colour background, const char* message)
+{
+    console.printAt(row, column, black, background, message);
+    console.beep();
+}
+
+}  // namespace
+
+Route runCalculationScreen(App& app)
+{
+    console::Console& console = app.console;
+    model::Project& project = app.project;
+    if (project.dataState == model::DataState::noProject) {
+        console.clearScreen();
+        refuse(console, 2, 3, red, " NO DATA TO COMPUTE * * ");
+        return Route::commandBar;
+    }
+    ConsoleProgress progress(console);
+    engine::CalculationOutcome outcome = engine::CalculationOutcome::failed;
+    if (!runKeepingTheProject(app, [&] { outcome = engine::runCalculation(project, progress).outcome; }))
+        return Route::commandBar;
+    switch (outcome) {
+    case engine::CalculationOutcome::finished:
+        project.entryMode = model::EntryMode::itemOrPass;
+        console.clearScreen();
+        console.beep();
+        return Route::printMenu;
+    case engine::CalculationOutcome::failed:
+        project.entryMode = model::EntryMode::itemOrPass;
+        showFailure(console);
+        return Route::commandBar;
+    // The analysis-mode selection in editing mode, then the data inputs screen.
+    case engine::CalculationOutcome::needsMode:
+        project.entryMode = model::EntryMode::editing;
+        return Route::analysisMode;
+    }
+    return Route::commandBar;
+}
+
+Route runRefreshPass(App& app)
+{
+    model::Project& project = app.project;
+    if (project.dataState == model::DataState::noProject) {
+        refuse(app.console, 2, 1, lightRed, " N O   D A T A   *  * ");
+        return Route::commandBar;
+    }
+    const bool passed = runKeepingTheProject(app, [&] {
+        engine::clearArithmeticFlags();
+        engine::startPass(project, engine::PassPurpose::tableRefresh);
+        engine::throwOnArithmeticFlags();
+    });
+    if (!passed) return Route::commandBar;
+    project.entryMode = model::EntryMode::itemOrPass;
+    return Route::dataInputs;
+}
+
+}  // namespace quorvex::screens::calculation

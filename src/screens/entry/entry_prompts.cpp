@@ -1,0 +1,32 @@
+#include "screens/entry/entry_prompts.h"
+
+namespace quorvex::screens::entry {
+
+void ask(App& app, const NumberPrompt& prompt)
+{
+    console::Console& console = app.console;
+    model::Project& project = app.project;
+    if (prompt.lineBefore) console.newLine();
+    if (prompt.row > 0) console.locate(prompt.row, prompt.column);
+    if (prompt.label > 0) console.printText(project.lineLabels[prompt.label]);
+    float value = console.inputNumber(prompt.text);
+    if (prompt.percent) value = value / 100;
+    for (const ProjectValue target : prompt.targets)
+        if (target) project.*target = value;
+    if (prompt.lineAfter) console.newLine();
+}
+
+void askFixedAssetAdValorem(App& app)
+{
+    ask(app, prompts::fixedAssetAdValorem);
+    app.project.fixedAssetAdValoremCost = app.project.fixedAssetAdValoremRate * app.project.depreciableAssets;
+}
+
+void askAssets(App& app)
+{
+    ask(app, prompts::landCost);
+    ask(app, prompts::depreciableAssets);
+    ask(app, prompts::investmentTaxCredit);
+}
+
+}  // namespace quorvex::screens::entry

@@ -1,0 +1,53 @@
+#include "screens/entry/entry_steps.h"
+
+#include <cmath>
+
+#include "screens/entry/extension_end.h"
+#include "screens/entry/guided_steps.h"
+#include "screens/entry/period_lists.h"
+
+namespace quorvex::screens::entry {
+namespace {
+
+EntryStep runStep(App& app, EntryStep step)
+{
+    switch (step) {
+    case EntryStep::title: return runTitleStep(app);
+    case EntryStep::timeFrame: return runTimeFrameStep(app);
+    case EntryStep::junction: return runJunctionStep(app);
+    case EntryStep::analysisMode: return runAnalysisModeStep(app);
+    case EntryStep::investmentFactors: return runInvestmentFactorsStep(app);
+    case EntryStep::equity: return runEquityStep(app);
+    case EntryStep::assets: return runAssetsStep(app);
+    case EntryStep::newFixedAssets: return runNewFixedAssetsList(app);
+    case EntryStep::operatingCashFlows: return runOperatingCashFlowsStep(app);
+    case EntryStep::cashFlowQuestion: return runCashFlowQuestion(app);
+    case EntryStep::firstUnits: return runFirstUnitsStep(app);
+    case EntryStep::firstDollars: return runFirstDollarsStep(app);
+    case EntryStep::periodChain: return runPeriodChainHeader(app);
+    case EntryStep::derivedValues: return runDerivedValuesStep(app);
+    default: return runPeriodList(app, step);
+    }
+}
+
+}  // namespace
+
+int itemNumber(float editItem)
+{
+    const float item = std::nearbyint(editItem);
+    return item >= 1 && item <= 25 ? static_cast<int>(item) : 0;
+}
+
+Route runEntrySteps(App& app, EntryStep step)
+{
+    for (;;) {
+        switch (step) {
+        case EntryStep::extension: return extendAndContinue(app);
+        case EntryStep::dataInputs: return Route::dataInputs;
+        case EntryStep::curves: return Route::curves;
+        default: step = runStep(app, step);
+        }
+    }
+}
+
+}  // namespace quorvex::screens::entry

@@ -1,0 +1,68 @@
+#include "screens/output/report_screens.h"
+
+#include "report/report_values.h"
+#include "screens/output/output_screen.h"
+#include "screens/output/print_menu.h"
+#include "screens/output/report_run.h"
+
+namespace quorvex::screens::output {
+namespace {
+
+// The refusal of the views without a project in memory.
+Route refuseNoData(App& app, Colour background)
+{
+    console::Console& console = app.console;
+    console.clearScreen();
+    console.locate(2, 3);
+    console.setColor(black, background);
+    console.printText(" NO DATA TO PRINT * * ");
+    console.beep();
+    return Route::commandBar;
+}
+
+}  // namespace
+
+Route showPrintMenu(App& app)
+{
+    model::Project& project = app.project;
+    for (;;) {
+        app.console.clearScreen();
+        project.keyIn = "";
+        if (project.dataState == model::DataState::noProject) return refuseNoData(app, lightRed);
+        switch (choosePrintDestination(app)) {
+        case PrintDestination::commandBar: app.wipe(); return Route::commandBar;
+        case PrintDestination::screen: app.console.clearScreen(); return Route::outputScreen;
+        case PrintDestination::printer:
+            app.console.clearScreen();
+            if (runPrinterReport(app)) return finishReport(app);
+            break;
+        case PrintDestination::disk: {
+            const std::optional<report::ReportForm> form = chooseDiskFileType(app);
+            if (!form) break;
+            if (!askReportFileName(app)) {
+                app.wipe();
+                return Route::commandBar;
+            }
+            if (runDiskReport(app, *form)) return finishReport(app);
+            break;
+        }
+        }
+    }
+}
+
+Route openOutputScreen(App& app)
+{
+    model::Project& project = app.project;
+    if (project.dataState == model::DataState::noProject) return refuseNoData(app, red);
+    report::prepareReportValues(project);
+    project.windowFirst = project.firstShownPeriod;
+    project.reinvestmentRate = project.simReinvestmentRate;
+    return runOutputScreen(app, OutputPage::revenue);
+}
+
+Route resumeOutputScreen(App& app)
+{
+    return runOutputScreen(app, static_cast<OutputPage>(static_cast<int>(app.project.outputPage)));
+}
+
+}  // namespace quorvex::screens::output

@@ -1,0 +1,132 @@
+#include "screens/shell/command_bar.h"
+
+#include <cctype>
+
+#include "screens/shell/title_screens.h"
+#include "text/letter_key.h"
+
+namespace quorvex::screens::shell {
+namespace {
+
+void drawCommandBar(console::Console& console)
+{
+    console.locate(22, 1);
+    console.setColor(green, black);
+    console.printText(std::string(78, '\xCD'), true);
+    console.locate(22, 1);
+    console.setColor(black, lightGreen);
+    console.printText("[$=$]", true);
+    console.locate(22, 76);
+    console.printText("[$=$]");
+    console.locate(23, 1);
+    console.setColor(white, black);
+    console.printText("  New.dta   Old.dta   Save.dta   Data.Inputs   Labels   Etc   Calc   Prn   Quit  ");
+    console.setColor(lightCyan, black);
+    constexpr struct {
+        int column;
+        char letter;
+    } letters[] = {{3, 'N'}, {13, 'O'}, {23, 'S'}, {34, 'D'}, {48, 'L'}, {57, 'E'}, {63, 'C'}, {70, 'P'}, {76, 'Q'}};
+    for (const auto& mark : letters) {
+        console.locate(23, mark.column);
+        console.printText(std::string(1, mark.letter));
+    }
+}
+
+// The rates that the last simulation start took stand while a small equity makes a
+// pre-pass derive the equity from them.
+void applyRateRule(model::Project& project)
+{
+    if (project.initialEquity < 100 && (project.simBorrowingRate > 0.01f || project.simReinvestmentRate > 0.01f)) {
+        project.borrowingRate = project.simBorrowingRate;
+        project.reinvestmentRate = project.simReinvestmentRate;
+    }
+}
+
+}  // namespace
+
+Route openCommandBar(App& app)
+{
+    model::Project& project = app.project;
+    console::Console& console = app.console;
+    project.keyIn = "";
+    project.entryMode = model::EntryMode::guided;
+    drawCommandBar(console);
+    applyRateRule(project);
+    console.drawFrame();
+    for (;;) {
+        project.keyIn = console.waitKey();
+        if (project.keyIn.size() != 1) continue;
+        const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(project.keyIn[0])));
+        switch (key) {
+        case 'N': return Route::newProject;
+        case 'O': app.wipe(); return Route::listProjectFiles;
+        case 'S': app.wipe(); return Route::saveProject;
+        case 'D': app.wipe(); return Route::dataInputs;
+        case 'L': app.wipe(); return Route::labels;
+        case 'E': app.wipe(); return Route::controls;
+        case 'P': app.wipe(); return Route::printMenu;
+        case '\x1B': {
+            // Esc with no screen waiting to be resumed leaves the bar waiting.
+            if (app.returnPoints.empty()) continue;
+            app.wipe();
+            project.dataState = model::DataState::resumed;
+            const Route resume = app.returnPoints.back();
+            app.returnPoints.pop_back();
+            return resume;
+        }
+        case 'C':
+            app.wipe();
+            project.runNumber = 0;
+            project.keyIn = "";
+            project.entryMode = model::EntryMode::guided;
+            project.runRate[1] = 0;
+            return Route::calculation;
+        case 'Q': return Route::quit;
+        default: continue;
+        }
+    }
+}
+
+Route openCommandBarRestoring(App& app)
+{
+    app.project.borrowingRate = app.project.savedBorrowingRate;
+    app.project.reinvestmentRate = app.project.savedReinvestmentRate;
+    return openCommandBar(app);
+}
+
+Route startNewProject(App& app)
+{
+    model::Project& project = app.project;
+    console::Console& console = app.console;
+    app.wipe();
+    model::clearProject(project);
+    app.returnPoints.clear();
+    project.dataState = model::DataState::project;
+    project.keyIn = "1";
+    console.locate(2, 6);
+    console.setColor(brightWhite, blue);
+    console.printText(" YOU ARE STARTING A NEW DATA FILE *  *  * ", true);
+    console.setColor(yellow, black);
+    model::applyDefaults(project);
+    return Route::guidedEntry;
+}
+
+Route quitProgram(App& app)
+{
+    model::Project& project = app.project;
+    console::Console& console = app.console;
+    app.wipe();
+    model::clearProject(project);
+    app.returnPoints.clear();
+    showExitScreen(console);
+    project.exitKey = console.waitKey();
+    if (text::isLetterKey(project.exitKey, 'R')) {
+        console.clearScreen();
+        return Route::restart;
+    }
+    app.wipe();
+    console.setColor(brightWhite, black);
+    return Route::end;
+}
+
+}  // namespace quorvex::screens::shell

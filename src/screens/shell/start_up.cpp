@@ -1,0 +1,29 @@
+#include "screens/shell/start_up.h"
+
+#include "screens/shell/title_screens.h"
+
+namespace quorvex::screens::shell {
+
+Route startUp(App& app)
+{
+    model::clearProject(app.project);
+    app.returnPoints.clear();
+    return restart(app);
+}
+
+Route restart(App& app)
+{
+    model::Project& project = app.project;
+    project.winkRate = 0;
+    showTitleScreens(app.console);
+    app.wipe();
+    project.keyIn = "";
+    project.dataState = model::DataState::noProject;
+    project.fileSpec = "";
+    model::applyDefaults(project);
+    // With keyIn "" the defaults lead to the data inputs screen, which with no project
+    // opens the command bar.
+    return Route::dataInputs;
+}
+
+}  // namespace quorvex::screens::shell

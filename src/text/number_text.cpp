@@ -1,0 +1,59 @@
+#include "text/number_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace quorvex::text {
+
+std::string numberText(float value)
+{
+    std::string text(1, value < 0 ? '-' : ' ');
+    if (!std::isfinite(value)) return text + (std::isnan(value) ? "NaN" : "Inf");
+    if (value == 0) return text + "0";
+
+    // The exact decimal expansion's leading digits; the eighth significant digit
+    // decides the rounding to seven, 5 or more rounding up with carry.
+    char expansion[64];
+    std::snprintf(expansion, sizeof expansion, "%.40e", std::fabs(static_cast<double>(value)));
+    std::string digits;
+    digits.push_back(expansion[0]);
+    digits.append(expansion + 2, 7);
+    int firstExponent = std::atoi(std::strchr(expansion, 'e') + 1);
+
+    std::string rounded = digits.substr(0, 7);
+    if (digits[7] >= '5') {
+        int position = 6;
+        while (position >= 0 && rounded[position] == '9') rounded[position--] = '0';
+        if (position < 0) {
+            rounded = "1000000";
+            ++firstExponent;
+        } else {
+            ++rounded[position];
+        }
+    }
+
+    // D × 10^e with the trailing zeros dropped.
+    int exponent = firstExponent - 6;
+    while (rounded.size() > 1 && rounded.back() == '0') {
+        rounded.pop_back();
+        ++exponent;
+    }
+    const int n = static_cast<int>(rounded.size());
+
+    if (std::abs(exponent) <= 7 && exponent + n <= 7) {
+        if (exponent >= 0) return text + rounded + std::string(exponent, '0');
+        if (exponent + n > 0) return text + rounded.substr(0, exponent + n) + "." + rounded.substr(exponent + n);
+        return text + "." + std::string(-(exponent + n), '0') + rounded;
+    }
+
+    text += rounded[0];
+    if (n > 1) text += "." + rounded.substr(1);
+    const int shown = exponent + n - 1;
+    char tail[16];
+    std::snprintf(tail, sizeof tail, "E%c%02d", shown < 0 ? '-' : '+', std::abs(shown));
+    return text + tail;
+}
+
+}  // namespace quorvex::text

@@ -1,0 +1,52 @@
+#include "text/number_text.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace quorvex::text {
+namespace {
+
+struct Case {
+    float value;
+    const char* text;
+};
+
+TEST(NumberText, WritesTheFreeFormOfEveryExample)
+{
+    const Case cases[] = {
+        {0.0f, " 0"},
+        {10.0f, " 10"},
+        {-2.5f, "-2.5"},
+        {0.5f, " .5"},
+        {1.0f / 3.0f, " .3333333"},
+        {2.0f / 3.0f, " .6666667"},
+        {1e-4f, " .0001"},
+        {1e-7f, " .0000001"},
+        {1.2e-7f, " 1.2E-07"},
+        {1.2345678e-2f, " 1.234568E-02"},
+        {1e6f, " 1000000"},
+        {1e7f, " 1E+07"},
+        {1.2345678e7f, " 1.234568E+07"},
+        {-0.5f, "-.5"},
+        {12345675.0f, " 1.234568E+07"},  // an exact half at the eighth digit rounds up
+        {9999999.5f, " 1E+07"},          // seven nines carry into a new digit
+        {0.12f, " .12"},
+        {1500.0f, " 1500"},
+        {-1234.5f, "-1234.5"},
+        {1e-30f, " 1E-30"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(numberText(c.value), c.text) << "value " << c.value;
+}
+
+TEST(NumberText, NearestSingleToOneTenThousandthCarriesToIt)
+{
+    const float nearest = 1e-4f;
+    ASSERT_LT(static_cast<double>(nearest), 1e-4);  // it lies just below
+    EXPECT_EQ(numberText(nearest), " .0001");
+}
+
+TEST(NumberText, NegativeZeroHasNoSign) { EXPECT_EQ(numberText(-0.0f), " 0"); }
+
+}  // namespace
+}  // namespace quorvex::text
