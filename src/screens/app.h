@@ -42,6 +42,10 @@ struct App {
         if (returnPoints.size() == returnPointLimit) returnPoints.erase(returnPoints.begin());
         returnPoints.push_back(resume);
     }
+
+    // Forgets the return points into the output screen: after a load, New, an edit or
+    // a new calculation its pages would show figures that no longer hold.
+    void dropOutputReturnPoints() { std::erase(returnPoints, Route::outputScreenResume); }
 };
 
 }  // namespace quorvex::screens

@@ -61,6 +61,7 @@ Route runCalculationScreen(App& app)
         refuse(console, 2, 3, red, " NO DATA TO COMPUTE * * ");
         return Route::commandBar;
     }
+    app.dropOutputReturnPoints();
     ConsoleProgress progress(console);
     engine::CalculationOutcome outcome = engine::CalculationOutcome::failed;
     if (!runKeepingTheProject(app, [&] { outcome = engine::runCalculation(project, progress).outcome; }))
@@ -96,6 +97,7 @@ Route runRefreshPass(App& app)
         engine::throwOnArithmeticFlags();
     });
     if (!passed) return Route::commandBar;
+    app.dropOutputReturnPoints();
     project.entryMode = model::EntryMode::itemOrPass;
     return Route::dataInputs;
 }

@@ -89,6 +89,8 @@ void changeSetting(App& app, const std::string& key)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
+    // Items 4 to 7 change the project that the output screen shows.
+    if (key.size() == 1 && key[0] >= '4' && key[0] <= '7') app.dropOutputReturnPoints();
     if (key == "2") project.errorLimitDollars = console.inputNumber("");
     if (key == "3") project.iterationLimit = console.inputNumber("");
     if (key == "4") {

@@ -40,6 +40,7 @@ int itemNumber(float editItem)
 
 Route runEntrySteps(App& app, EntryStep step)
 {
+    app.dropOutputReturnPoints();
     for (;;) {
         switch (step) {
         case EntryStep::extension: return extendAndContinue(app);

@@ -73,6 +73,7 @@ void editLabel(App& app, std::string& label)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
+    app.dropOutputReturnPoints();
     project.runNumber = 0;
     label = "";
     project.keyIn = "";
@@ -99,6 +100,7 @@ void editLabel(App& app, std::string& label)
 void chooseTimeUnit(App& app)
 {
     model::Project& project = app.project;
+    app.dropOutputReturnPoints();
     app.console.locate(20, 24);
     project.lineLabels[0] = app.console.inputText(" 1=MONTH, 2=QUARTER, 3=YEAR ");
     const std::string& answer = project.lineLabels[0];

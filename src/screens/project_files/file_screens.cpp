@@ -109,6 +109,7 @@ Route loadProject(App& app)
     files::loadProjectFile(project.fileName, *app.fileSystem, loaded);
     loaded.keyIn = "N";
     project = std::move(loaded);
+    app.dropOutputReturnPoints();
 
     console.clearScreen();
     console.locate(1, 15);
