@@ -1,6 +1,7 @@
 #include "screens/calculation/calculation_screen.h"
 
 #include <memory>
+#include <string_view>
 
 #include "engine/arithmetic_fault.h"
 #include "engine/calculation.h"
@@ -10,6 +11,20 @@
 
 namespace quorvex::screens::calculation {
 namespace {
+
+// What an arithmetic fault means for the user and what to change, one line each.
+std::string_view faultAdvice(int number)
+{
+    switch (number) {
+    case model::errorNumber::overflow:
+        return "A figure outgrew single precision: check the amounts or shorten the time frame";
+    case model::errorNumber::divisionByZero:
+        return "A division by zero: check the tax rate (not 100 %), the rates and the revenues";
+    case model::errorNumber::illegalFunctionCall:
+        return "A figure is not a number or has no logarithm: check the equity and the rates";
+    default: return "";
+    }
+}
 
 // Runs an engine operation on the project. An arithmetic fault does not cost the user
 // the project: its number is shown, a key awaited and the project put back exactly as
@@ -26,6 +41,7 @@ bool runKeepingTheProject(App& app, Operation operation)
         console.newLine();
         console.printNumber(static_cast<float>(error.number()));
         console.printText("unknown error", true);
+        console.printText(faultAdvice(error.number()), true);
         console.printText("Press any key to continue...", true);
         console.waitKey();
         app.project = *kept;

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <string>
 
+#include "console/keys.h"
+#include "screens/shown_title.h"
+
 namespace quorvex::screens::entry {
 namespace {
 
@@ -35,7 +38,7 @@ void drawLabels(App& app)
     console.printText(" '/' FOR Command Bar ");
     console.setColor(brightWhite, black);
     console.locate(4, 8);
-    console.printText(project.projectTitle);
+    console.printText(shownTitle(project.projectTitle, 8));
     console.setColor(black, lightGreen);
     console.locate(8, 5);
     console.printText(" FILE NAME (0): " + project.lineLabels[setNameLabel]);
@@ -67,8 +70,19 @@ bool takenIntoLabel(const std::string& key)
     return character >= 32 && character != 127 && character != '"';
 }
 
+// The white field of 19 cells with the label typed so far.
+void drawLabelField(console::Console& console, const std::string& label)
+{
+    console.locate(20, 25);
+    console.setColor(brightWhite, brightWhite);
+    console.printText(std::string(labelLength, '.'));
+    console.locate(20, 25);
+    console.setColor(black, brightWhite);
+    console.printText(label);
+}
+
 // Retypes a label from nothing in a white field of 19 cells; Enter or "@" ends it, and
-// so does the 19th character.
+// so does the 19th character. Backspace erases the last character typed.
 void editLabel(App& app, std::string& label)
 {
     model::Project& project = app.project;
@@ -77,14 +91,15 @@ void editLabel(App& app, std::string& label)
     project.runNumber = 0;
     label = "";
     project.keyIn = "";
-    console.locate(20, 25);
-    console.setColor(brightWhite, brightWhite);
-    console.printText(std::string(labelLength, '.'));
-    console.setColor(black, brightWhite);
+    drawLabelField(console, label);
     std::string& key = project.lineLabels[0];
     for (;;) {
         key = console.waitKey();
         if (key == "@" || key == "\r") break;
+        if (key == console::keys::backspace && !label.empty()) {
+            label.pop_back();
+            drawLabelField(console, label);
+        }
         if (!takenIntoLabel(key)) continue;
         label += key;
         console.locate(20, 25);

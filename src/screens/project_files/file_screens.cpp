@@ -6,6 +6,7 @@
 
 #include "files/directory_listing.h"
 #include "files/project_store.h"
+#include "screens/shown_title.h"
 #include "text/letter_key.h"
 
 namespace quorvex::screens::project_files {
@@ -137,7 +138,7 @@ Route saveProject(App& app)
         console.drawFrame();
         console.locate(5, 6);
         console.setColor(brightWhite, black);
-        console.printText(project.projectTitle, true);
+        console.printText(shownTitle(project.projectTitle, 6), true);
         console.locate(20, 6);
         console.setColor(brightWhite, black);
         console.printText("Append '.DTA' to filename to include in QUORVEX data listings", true);
