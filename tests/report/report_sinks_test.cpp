@@ -11,6 +11,7 @@
 #include "model/run_time_error.h"
 #include "report/printer_spool.h"
 #include "report/report_file.h"
+#include "support/run_time_errors.h"
 
 namespace quorvex::report {
 namespace {
@@ -52,15 +53,7 @@ protected:
     fs::path directory_;
 };
 
-int errorNumberOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const model::RunTimeError& error) {
-        return error.number();
-    }
-    return 0;
-}
+using testing::errorNumberOf;
 
 TEST_F(ReportSinks, ReportFileReplacesTheTargetOnlyWhenCommitted)
 {

@@ -12,20 +12,6 @@
 namespace quorvex::screens::calculation {
 namespace {
 
-// What an arithmetic fault means for the user and what to change, one line each.
-std::string_view faultAdvice(int number)
-{
-    switch (number) {
-    case model::errorNumber::overflow:
-        return "A figure outgrew single precision: check the amounts or shorten the time frame";
-    case model::errorNumber::divisionByZero:
-        return "A division by zero: check the tax rate (not 100 %), the rates and the revenues";
-    case model::errorNumber::illegalFunctionCall:
-        return "A figure is not a number or has no logarithm: check the equity and the rates";
-    default: return "";
-    }
-}
-
 // Runs an engine operation on the project. An arithmetic fault does not cost the user
 // the project: its number is shown, a key awaited and the project put back exactly as
 // it was. Returns false after a fault.
@@ -36,6 +22,10 @@ bool runKeepingTheProject(App& app, Operation operation)
     try {
         operation();
         return true;
+    } catch (const console::Interruption&) {
+        // The program ends: what it keeps is the project before the calculation.
+        app.project = *kept;
+        throw;
     } catch (const model::RunTimeError& error) {
         console::Console& console = app.console;
         console.newLine();
@@ -67,6 +57,26 @@ void refuse(console::Console& console, int row, int column, Colour background, c
 }
 
 }  // namespace
+
+std::string_view faultAdvice(int number)
+{
+    switch (number) {
+    case model::errorNumber::overflow:
+        return "A figure outgrew single precision: check the amounts or shorten the time frame";
+    case model::errorNumber::divisionByZero:
+        return "A division by zero: check the tax rate (not 100 %), the rates and the revenues";
+    case model::errorNumber::illegalFunctionCall:
+        return "A figure is not a number or has no logarithm: check the equity and the rates";
+    default: return "";
+    }
+}
+
+void refreshTables(model::Project& project)
+{
+    engine::clearArithmeticFlags();
+    engine::startPass(project, engine::PassPurpose::tableRefresh);
+    engine::throwOnArithmeticFlags();
+}
 
 Route runCalculationScreen(App& app)
 {
@@ -107,11 +117,7 @@ Route runRefreshPass(App& app)
         refuse(app.console, 2, 1, lightRed, " N O   D A T A   *  * ");
         return Route::commandBar;
     }
-    const bool passed = runKeepingTheProject(app, [&] {
-        engine::clearArithmeticFlags();
-        engine::startPass(project, engine::PassPurpose::tableRefresh);
-        engine::throwOnArithmeticFlags();
-    });
+    const bool passed = runKeepingTheProject(app, [&] { refreshTables(project); });
     if (!passed) return Route::commandBar;
     app.dropOutputReturnPoints();
     project.entryMode = model::EntryMode::itemOrPass;
