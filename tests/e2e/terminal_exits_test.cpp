@@ -109,7 +109,8 @@ TEST(TerminalExits, ATerminalTooSmallIsAskedToGrowAndKeysTypedMeanwhileAreDroppe
     terminal.send("x");
     terminal.send("c");
     terminal.resize(25);
-    ASSERT_TRUE(terminal.waitFor("Q U O R V E X")) << terminal.pane();
+    ASSERT_TRUE(terminal.waitFor("Q U O R V E X"))
+        << terminal.pane() << "exit status: " << terminal.waitForExit(std::chrono::milliseconds(1));
     terminal.send("c");
     ASSERT_TRUE(terminal.waitFor("(G)lossary")) << "only the key typed after the resize acted\n" << terminal.pane();
     terminal.send("c");
