@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "engine/arithmetic_fault.h"
 #include "engine/calculation.h"
-#include "engine/simulation_pass.h"
+#include "engine/table_refresh.h"
 #include "model/run_time_error.h"
 #include "screens/calculation/console_progress.h"
 
@@ -90,11 +89,7 @@ Route runRefreshPass(App& app)
         refuse(app.console, 2, 1, lightRed, " N O   D A T A   *  * ");
         return Route::commandBar;
     }
-    const bool passed = runKeepingTheProject(app, [&] {
-        engine::clearArithmeticFlags();
-        engine::startPass(project, engine::PassPurpose::tableRefresh);
-        engine::throwOnArithmeticFlags();
-    });
+    const bool passed = runKeepingTheProject(app, [&] { engine::refreshTables(project); });
     if (!passed) return Route::commandBar;
     project.entryMode = model::EntryMode::itemOrPass;
     return Route::dataInputs;
