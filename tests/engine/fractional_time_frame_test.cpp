@@ -20,23 +20,6 @@ namespace {
 
 using model::Project;
 
-// The food-processing line over a time frame and a life of its own, in one mode, with
-// or without its equity financing.
-Project fractionalLine(float analysisPeriods, float projectLife, char mode, bool financed)
-{
-    Project project = financed ? testing::financedLine() : testing::processingLine();
-    project.analysisPeriods = analysisPeriods;
-    project.projectLife = projectLife;
-    project.modeRateOfReturn = mode == 'R';
-    project.modeLifeCycle = mode == 'L';
-    project.modePresentValue = mode == 'P';
-    testing::extend(project);
-    // An earlier calculation over a longer time frame leaves its flow in the column
-    // after the last period; no pass of this time frame writes it.
-    project.afterTaxNetCashFlow[11] = 1.0e6f;
-    return project;
-}
-
 // The largest error of a single-precision sum of `terms` terms whose magnitudes add up
 // to `magnitude`: a rounding of each addition, each product and each power.
 double roundingBound(int terms, double magnitude) { return 3.0 * (terms + 2) * std::ldexp(magnitude, -24); }
@@ -105,7 +88,7 @@ TEST(FractionalTimeFrame, TheResidualAndTheFutureValueFollowTheFormulasInEveryMo
         for (const float life : {7.0f, 7.5f})
             for (const char mode : {'R', 'L', 'P'})
                 for (const bool financed : {false, true}) {
-                    Project project = fractionalLine(horizon, life, mode, financed);
+                    Project project = testing::fractionalLine(horizon, life, mode, financed);
                     ResidualChecker checker(project);
                     const std::string name = std::to_string(horizon) + " periods, life " + std::to_string(life) +
                                              ", mode " + mode + (financed ? ", financed" : "");
@@ -118,7 +101,7 @@ TEST(FractionalTimeFrame, TheResidualAndTheFutureValueFollowTheFormulasInEveryMo
 
 TEST(FractionalTimeFrame, AFractionalLifeEndsInItsWholePeriod)
 {
-    Project project = fractionalLine(10.5f, 7.5f, 'R', false);
+    Project project = testing::fractionalLine(10.5f, 7.5f, 'R', false);
     testing::RecordingProgress progress;
     ASSERT_EQ(runCalculation(project, progress).outcome, CalculationOutcome::finished);
     // The divestment and the return of all working capital in period 7; nothing after.
@@ -150,7 +133,7 @@ TEST(FractionalTimeFrame, AFailedCalculationPutsTheTypedTimeFrameBack)
 // anew.
 TEST(FractionalTimeFrame, TheReportOfAFractionalTimeFrameIsItsGoldenFile)
 {
-    Project project = fractionalLine(10.75f, 7.5f, 'R', false);
+    Project project = testing::fractionalLine(10.75f, 7.5f, 'R', false);
     project.projectTitle = "LINE OVER 10.75 PERIODS";
     testing::RecordingProgress progress;
     ASSERT_EQ(runCalculation(project, progress).outcome, CalculationOutcome::finished);
