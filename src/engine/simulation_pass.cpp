@@ -49,7 +49,7 @@ inline float selectBits(bool condition, float a, float b)
 // one project, and locals let the compiler keep them in registers while the tables are
 // written. The arithmetic is the same, operation for operation, and the loops have no
 // branches, so that they run in vector registers.
-void computeCosts(Project& project, int lifePeriods)
+[[gnu::target_clones("avx2", "default")]] void computeCosts(Project& project, int lifePeriods)
 {
     const float priceFactor = project.priceFactor;
     const float unitsFactor = project.unitsFactor;
@@ -113,27 +113,14 @@ void computeWorkingCapitalAndInvestment(Project& project, int lifePeriods)
     project.lastLifePeriod = static_cast<float>(std::max(lifePeriods, 1));
 }
 
-void computeEndingValues(Project& project)
+// The ending values that need no sum over the life: what the period loop needs first.
+void startEndingValues(Project& project)
 {
-    const int last = static_cast<int>(project.lastLifePeriod);
     const float assetFactor = project.fixedAssetFactor;
     project.residualValue = 0;
-    float grossAssetValue = project.beginningInvestment * assetFactor + project.nonTaxedGain;
-    float lifeDepreciationTotal = 0;
     // An amount entered for the last period of the life is dropped: the divestment
     // takes its place.
-    project.newFixedAssets[last] = 0;
-    for (int p = 1; p <= last; ++p) {
-        grossAssetValue = grossAssetValue + project.newFixedAssets[p] * assetFactor;
-        lifeDepreciationTotal = lifeDepreciationTotal + project.depreciation[p] * assetFactor;
-    }
-    project.grossAssetValue = grossAssetValue;
-    project.lifeDepreciationTotal = lifeDepreciationTotal;
-    project.endingBookValue = grossAssetValue - lifeDepreciationTotal;
-    // The factor reaches the divested book value once more here and once more below.
-    project.newFixedAssets[last] = -project.endingBookValue * assetFactor;
-    project.additionalWorkingCapital[last] = -project.workingCapitalLevel[last - 1];
-    project.investment[last] = project.newFixedAssets[last] * assetFactor + project.additionalWorkingCapital[last];
+    project.newFixedAssets[static_cast<int>(project.lastLifePeriod)] = 0;
     project.totalInitialInvestment = project.beginningInvestment * assetFactor + project.initialWorkingCapital;
     if (project.equityPass == 5) project.afterTaxFactor = 1;
     project.equityBalance = project.initialEquity * assetFactor - project.totalInitialInvestment;
@@ -147,6 +134,21 @@ void computeEndingValues(Project& project)
         project.borrowingRate = 0;
         project.reinvestmentRate = 0;
     }
+}
+
+// The book value at the end of the life from its sums, and the divestment of the last
+// period of the life: the book value and all working capital come back.
+void divest(Project& project, float grossAssetValue, float lifeDepreciationTotal)
+{
+    const int last = static_cast<int>(project.lastLifePeriod);
+    const float assetFactor = project.fixedAssetFactor;
+    project.grossAssetValue = grossAssetValue;
+    project.lifeDepreciationTotal = lifeDepreciationTotal;
+    project.endingBookValue = grossAssetValue - lifeDepreciationTotal;
+    // The factor reaches the divested book value once more here and once more below.
+    project.newFixedAssets[last] = -project.endingBookValue * assetFactor;
+    project.additionalWorkingCapital[last] = -project.workingCapitalLevel[last - 1];
+    project.investment[last] = project.newFixedAssets[last] * assetFactor + project.additionalWorkingCapital[last];
 }
 
 // The values of a pass that every period of the period loop reads.
@@ -183,7 +185,7 @@ inline void computeEarnings(Project& project, int p, float periodDepreciation, c
 
 // Periods first..last whose interest is already in the table: no period needs the one
 // before, so the loop runs in vector registers. withinLifeFlag is 1 or 0 for them all.
-void computeEarningsOf(Project& project, int first, int last, float withinLifeFlag, const PeriodTerms& terms)
+[[gnu::target_clones("avx2", "default")]] void computeEarningsOf(Project& project, int first, int last, float withinLifeFlag, const PeriodTerms& terms)
 {
     if (first == 1 && last >= 1) {
         computeEarnings(project, 1, project.depreciation[1] * terms.assetFactor * withinLifeFlag, terms, true);
@@ -193,14 +195,26 @@ void computeEarningsOf(Project& project, int first, int last, float withinLifeFl
         computeEarnings(project, p, project.depreciation[p] * terms.assetFactor * withinLifeFlag, terms, false);
 }
 
-// The period loop. The balance of a period earns or costs interest in that period on
-// the amount at its beginning; with no equity, money that accumulates after the life
-// earns the discount rate after tax. Only those interest rows depend on the periods
-// before: the periods whose interest does not are computed first, side by side, and
-// the running cash adds their flows up afterwards.
-void runPeriods(Project& project)
+// The same for the periods first..last but one, which waits for the divestment.
+void computeEarningsBesides(Project& project, int first, int last, int besides, float withinLifeFlag,
+                            const PeriodTerms& terms)
 {
+    computeEarningsOf(project, first, std::min(last, besides - 1), withinLifeFlag, terms);
+    computeEarningsOf(project, std::max(first, besides + 1), last, withinLifeFlag, terms);
+}
+
+// The ending values and the period loop. The balance of a period earns or costs
+// interest in that period on the amount at its beginning; with no equity, money that
+// accumulates after the life earns the discount rate after tax. Only those interest
+// rows depend on the periods before: the periods whose interest does not are computed
+// first, side by side, except the life's last, which waits for the book value. Then
+// one loop adds up the book value over the life and the running cash of the periods
+// before the last, three chains of additions that do not wait on each other.
+void runEndingValuesAndPeriods(Project& project)
+{
+    startEndingValues(project);
     const int periods = periodsUpTo(project.analysisPeriods);
+    const int last = static_cast<int>(project.lastLifePeriod);
     const bool interestComputed = project.keyIn != "N";
     const float initialEquity = project.initialEquity;
     const float projectLife = project.projectLife;
@@ -212,6 +226,8 @@ void runPeriods(Project& project)
     int carried = periods + 1;
     if (interestComputed && initialEquity > 10) carried = 1;
     if (interestComputed && initialEquity < 10) carried = afterLife;
+    const int lastFree = carried - 1;
+    const auto flagOf = [&](int p) { return p < afterLife ? 1.0f : 0.0f; };
 
     float withinLifeFlag = project.withinLifeFlag;
     float cumulativeCash = project.cumulativeCash;
@@ -222,13 +238,27 @@ void runPeriods(Project& project)
         equityBalance = initialEquity * terms.assetFactor + cumulativeCash;
     };
 
-    const int lastFree = carried - 1;
-    computeEarningsOf(project, 1, std::min(lastFree, afterLife - 1), withinLifeFlag, terms);
+    computeEarningsBesides(project, 1, std::min(lastFree, afterLife - 1), last, withinLifeFlag, terms);
     if (lastFree >= afterLife) {
         withinLifeFlag = 0;
-        computeEarningsOf(project, afterLife, lastFree, withinLifeFlag, terms);
+        computeEarningsBesides(project, afterLife, lastFree, last, withinLifeFlag, terms);
     }
-    for (int p = 1; p <= lastFree; ++p) addToCash(p);
+
+    float grossAssetValue = project.beginningInvestment * terms.assetFactor + project.nonTaxedGain;
+    float lifeDepreciationTotal = 0;
+    const auto addToBookValue = [&](int p) {
+        grossAssetValue = grossAssetValue + project.newFixedAssets[p] * terms.assetFactor;
+        lifeDepreciationTotal = lifeDepreciationTotal + project.depreciation[p] * terms.assetFactor;
+    };
+    const int addedBefore = std::min(last - 1, lastFree);
+    for (int p = 1; p <= addedBefore; ++p) {
+        addToBookValue(p);
+        addToCash(p);
+    }
+    for (int p = addedBefore + 1; p <= last; ++p) addToBookValue(p);
+    divest(project, grossAssetValue, lifeDepreciationTotal);
+    if (last <= lastFree) computeEarningsOf(project, last, last, flagOf(last), terms);
+    for (int p = addedBefore + 1; p <= lastFree; ++p) addToCash(p);
 
     const float borrowingRate = project.borrowingRate;
     const float reinvestmentRate = project.reinvestmentRate;
@@ -262,8 +292,7 @@ PassEnd runPass(Project& project)
     const int lifePeriods = periodsUpTo(project.projectLife);
     computeCosts(project, lifePeriods);
     computeWorkingCapitalAndInvestment(project, lifePeriods);
-    computeEndingValues(project);
-    runPeriods(project);
+    runEndingValuesAndPeriods(project);
     if (project.keyIn == "N" || project.keyIn == "n") return PassEnd::dataInputs;
     if (project.finalPassFlag == 1) return PassEnd::printMenu;
     return PassEnd::calculationStep;

@@ -123,12 +123,13 @@ float libraryPower(float base, int exponent) { return std::pow(base, static_cast
     const double log2Base = log2Of(std::bit_cast<std::uint32_t>(base));
     int p = 1;
     // Four exponents at a time while all four powers are on the common path.
+    const __m256d log2Bases = _mm256_set1_pd(log2Base);
+    __m256d exponents = _mm256_setr_pd(1, 2, 3, 4);
     for (; p + 3 <= periods; p += 4) {
-        const __m256d exponents = _mm256_cvtps_pd(_mm_add_ps(_mm_set1_ps(static_cast<float>(p)),
-                                                             _mm_setr_ps(0, 1, 2, 3)));
-        const __m256d t = _mm256_mul_pd(exponents, _mm256_set1_pd(log2Base));
+        const __m256d t = _mm256_mul_pd(exponents, log2Bases);
         if (!commonPath(t)) break;
         _mm_storeu_ps(powers + p, exp2Rounded(t));
+        exponents = _mm256_add_pd(exponents, _mm256_set1_pd(4));
     }
     for (; p <= periods; ++p) {
         const double t = static_cast<double>(static_cast<float>(p)) * log2Base;
