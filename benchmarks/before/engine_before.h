@@ -1,20 +1,10 @@
-// The engine as it stood before it was made faster, for the benchmarks to time beside
-// today's (see engine_before.cmake).
+// The engine as it stood before it was made faster, timed beside today's (see
+// engine_before.cmake).
 #pragma once
 
-#include "model/project.h"
+namespace engine_benchmarks {
 
-namespace quorvex::before {
+// Registers fullCalculation/<mode>/before and onePass/before.
+void registerEngineBefore();
 
-struct CalculationEnd {
-    bool finished;
-    int passes;
-};
-
-// runCalculation, startPass and runPass of the earlier engine, with a progress that
-// shows nothing.
-CalculationEnd runCalculation(model::Project& project);
-void startPass(model::Project& project);
-void runPass(model::Project& project);
-
-}  // namespace quorvex::before
+}  // namespace engine_benchmarks
