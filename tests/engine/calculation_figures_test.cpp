@@ -43,7 +43,7 @@ const std::pair<const char*, float Project::*> scalars[] = {
     FIGURE(analysisPeriods), FIGURE(projectLife), FIGURE(beginningInvestment), FIGURE(depreciableAssets),
     FIGURE(firstDepreciation), FIGURE(initialEquity), FIGURE(borrowingRate), FIGURE(reinvestmentRate),
     FIGURE(simBorrowingRate), FIGURE(simReinvestmentRate), FIGURE(firstRevenuePerUnit), FIGURE(basePricePerUnit),
-    FIGURE(entryMode), FIGURE(priceFactor), FIGURE(unitsFactor), FIGURE(variableCostFactor),
+    FIGURE(priceFactor), FIGURE(unitsFactor), FIGURE(variableCostFactor),
     FIGURE(fixedCostFactor), FIGURE(fixedAssetFactor), FIGURE(afterTaxFactor), FIGURE(equityPass),
     FIGURE(finalPassFlag), FIGURE(initialWorkingCapital), FIGURE(grossAssetValue), FIGURE(lifeDepreciationTotal),
     FIGURE(endingBookValue), FIGURE(totalInitialInvestment), FIGURE(cumulativeCash), FIGURE(equityBalance),
