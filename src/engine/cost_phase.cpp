@@ -33,21 +33,25 @@ void Calculation::computeResidualAndInvestmentValues()
     if (project.initialEquity < 10) {
         project.initialEquity = 0;
         // The net present value and the future value of the cash flows: two running
-        // sums, each added in its own order, side by side in one loop.
+        // sums, each added in its own order, side by side in one loop. The future value
+        // compounds each flow to the time frame as typed, fraction included. Its last
+        // flow is that of the last period the pass computed: the table column of a time
+        // frame with a fraction above one half would be the period after it, which no
+        // pass of this time frame writes.
+        const float horizon = project.analysisPeriods;
         const model::Series& cashFlow = project.afterTaxNetCashFlow;
         const model::Series& discount = discountPowers_.powers(discountRate, periods);
-        const model::Series& compounding = compoundingPowers_.powers(compoundingRate, periods);
+        const model::Series& toHorizon = compoundingPowers_.powersToHorizon(compoundingRate, horizon);
         float netPresentValue = -project.totalInitialInvestment;
         float futureValue = cashFlow[periods];
         for (int p = 1; p <= periods - 1; ++p) {
             netPresentValue = netPresentValue + checkedQuotient(cashFlow[p], discount[p]);
-            futureValue = futureValue + cashFlow[p] * compounding[periods - p];
+            futureValue = futureValue + cashFlow[p] * toHorizon[p];
         }
         if (periods >= 1)
             netPresentValue = netPresentValue + checkedQuotient(cashFlow[periods], discount[periods]);
         project.residualValue = netPresentValue;
-        futureValue = futureValue - growthFactor(compoundingRate, project.analysisPeriods) *
-                                        project.totalInitialInvestment;
+        futureValue = futureValue - growthFactor(compoundingRate, horizon) * project.totalInitialInvestment;
         if (futureValue > -500 && futureValue < 0) futureValue = 0;
         project.futureValueInvest = futureValue;
     } else {
