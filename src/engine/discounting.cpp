@@ -1,11 +1,9 @@
 #include "engine/discounting.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 
 #include "engine/arithmetic_fault.h"
-#include "engine/whole_powers.h"
 #include "model/period_extension.h"
 
 namespace quorvex::engine {
@@ -21,12 +19,7 @@ namespace {
 
 void fillPowers(model::Series& powers, float rate, int periods)
 {
-    const float base = 1 + rate;
-    powers[0] = growthFactor(rate, 0);
-    if (base == 1)
-        std::fill(powers.begin() + 1, powers.begin() + 1 + periods, 1.0f);
-    else
-        fillWholePowers(base, periods, powers.data());
+    for (int p = 0; p <= periods; ++p) powers[p] = growthFactor(rate, static_cast<float>(p));
 }
 
 }  // namespace
