@@ -6,8 +6,8 @@
 
 #include "calculation_benchmarks.h"
 #include "engine/calculation.h"
-#include "support/engine_fixtures.h"
 #include "engine/simulation_pass.h"
+#include "support/engine_fixtures.h"
 
 namespace engine_benchmarks {
 namespace {

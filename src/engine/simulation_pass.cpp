@@ -11,8 +11,8 @@
 namespace quorvex::engine {
 
 using model::EquityPass;
-using model::Project;
 using model::periodsUpTo;
+using model::Project;
 
 namespace {
 
@@ -185,7 +185,8 @@ inline void computeEarnings(Project& project, int p, float periodDepreciation, c
 
 // Periods first..last whose interest is already in the table: no period needs the one
 // before, so the loop runs in vector registers. withinLifeFlag is 1 or 0 for them all.
-[[gnu::target_clones("avx2", "default")]] void computeEarningsOf(Project& project, int first, int last, float withinLifeFlag, const PeriodTerms& terms)
+[[gnu::target_clones("avx2", "default")]] void computeEarningsOf(Project& project, int first, int last,
+                                                                 float withinLifeFlag, const PeriodTerms& terms)
 {
     if (first == 1 && last >= 1) {
         computeEarnings(project, 1, project.depreciation[1] * terms.assetFactor * withinLifeFlag, terms, true);

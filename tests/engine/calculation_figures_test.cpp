@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/calculation.h"
-#include "support/engine_fixtures.h"
 #include "model/run_time_error.h"
+#include "support/engine_fixtures.h"
 
 namespace quorvex::engine {
 namespace {
@@ -37,36 +37,103 @@ std::string hexFloat(float value)
     return text;
 }
 
-#define FIGURE(name) {#name, &Project::name}
+#define FIGURE(name)          \
+    {                         \
+#name, &Project::name \
+    }
 
 const std::pair<const char*, float Project::*> scalars[] = {
-    FIGURE(analysisPeriods), FIGURE(projectLife), FIGURE(beginningInvestment), FIGURE(depreciableAssets),
-    FIGURE(firstDepreciation), FIGURE(initialEquity), FIGURE(borrowingRate), FIGURE(reinvestmentRate),
-    FIGURE(simBorrowingRate), FIGURE(simReinvestmentRate), FIGURE(firstRevenuePerUnit), FIGURE(basePricePerUnit),
-    FIGURE(priceFactor), FIGURE(unitsFactor), FIGURE(variableCostFactor),
-    FIGURE(fixedCostFactor), FIGURE(fixedAssetFactor), FIGURE(afterTaxFactor), FIGURE(equityPass),
-    FIGURE(finalPassFlag), FIGURE(initialWorkingCapital), FIGURE(grossAssetValue), FIGURE(lifeDepreciationTotal),
-    FIGURE(endingBookValue), FIGURE(totalInitialInvestment), FIGURE(cumulativeCash), FIGURE(equityBalance),
-    FIGURE(npvTolerance), FIGURE(residualValue), FIGURE(withinLifeFlag), FIGURE(lastLifePeriod),
-    FIGURE(runNumber), FIGURE(analysisKind), FIGURE(costSolvePhase), FIGURE(iterationCount),
-    FIGURE(trialRate), FIGURE(secondRate), FIGURE(lastTrialRate), FIGURE(npvAtTrialRate),
-    FIGURE(npvAtSecondRate), FIGURE(firstRunRate), FIGURE(savedAnalysisPeriods), FIGURE(presentValueInvest),
-    FIGURE(futureValueInvest), FIGURE(futureValueInvestK), FIGURE(firstRunFutureValueInvest), FIGURE(stepGain),
-    FIGURE(previousResidual), FIGURE(previousSolvedValue), FIGURE(presentValueNetRevenues),
-    FIGURE(priceAdjustment), FIGURE(investmentScale), FIGURE(relativeChange), FIGURE(priceRestoreFactor),
-    FIGURE(variableCostShare), FIGURE(fixedCostShare), FIGURE(capitalRecoveryShare), FIGURE(profitShare),
-    FIGURE(taxCostShare), FIGURE(netRevenueTotal), FIGURE(depreciationTotal),
+    FIGURE(analysisPeriods),
+    FIGURE(projectLife),
+    FIGURE(beginningInvestment),
+    FIGURE(depreciableAssets),
+    FIGURE(firstDepreciation),
+    FIGURE(initialEquity),
+    FIGURE(borrowingRate),
+    FIGURE(reinvestmentRate),
+    FIGURE(simBorrowingRate),
+    FIGURE(simReinvestmentRate),
+    FIGURE(firstRevenuePerUnit),
+    FIGURE(basePricePerUnit),
+    FIGURE(priceFactor),
+    FIGURE(unitsFactor),
+    FIGURE(variableCostFactor),
+    FIGURE(fixedCostFactor),
+    FIGURE(fixedAssetFactor),
+    FIGURE(afterTaxFactor),
+    FIGURE(equityPass),
+    FIGURE(finalPassFlag),
+    FIGURE(initialWorkingCapital),
+    FIGURE(grossAssetValue),
+    FIGURE(lifeDepreciationTotal),
+    FIGURE(endingBookValue),
+    FIGURE(totalInitialInvestment),
+    FIGURE(cumulativeCash),
+    FIGURE(equityBalance),
+    FIGURE(npvTolerance),
+    FIGURE(residualValue),
+    FIGURE(withinLifeFlag),
+    FIGURE(lastLifePeriod),
+    FIGURE(runNumber),
+    FIGURE(analysisKind),
+    FIGURE(costSolvePhase),
+    FIGURE(iterationCount),
+    FIGURE(trialRate),
+    FIGURE(secondRate),
+    FIGURE(lastTrialRate),
+    FIGURE(npvAtTrialRate),
+    FIGURE(npvAtSecondRate),
+    FIGURE(firstRunRate),
+    FIGURE(savedAnalysisPeriods),
+    FIGURE(presentValueInvest),
+    FIGURE(futureValueInvest),
+    FIGURE(futureValueInvestK),
+    FIGURE(firstRunFutureValueInvest),
+    FIGURE(stepGain),
+    FIGURE(previousResidual),
+    FIGURE(previousSolvedValue),
+    FIGURE(presentValueNetRevenues),
+    FIGURE(priceAdjustment),
+    FIGURE(investmentScale),
+    FIGURE(relativeChange),
+    FIGURE(priceRestoreFactor),
+    FIGURE(variableCostShare),
+    FIGURE(fixedCostShare),
+    FIGURE(capitalRecoveryShare),
+    FIGURE(profitShare),
+    FIGURE(taxCostShare),
+    FIGURE(netRevenueTotal),
+    FIGURE(depreciationTotal),
 };
 
 // The series a calculation writes, and the entered ones that its solves change.
 const std::pair<const char*, model::Series Project::*> series[] = {
-    FIGURE(cumulativeNetCashFlow), FIGURE(afterTaxEarnings), FIGURE(taxableEarnings), FIGURE(borrowedBalance),
-    FIGURE(taxDebitsApplied), FIGURE(reinvestedBalance), FIGURE(netRevenues), FIGURE(operatingRevenues),
-    FIGURE(investment), FIGURE(afterTaxNetCashFlow), FIGURE(operatingProfit), FIGURE(interestIncomeExpense),
-    FIGURE(totalCost), FIGURE(directCosts), FIGURE(totalFixedCost), FIGURE(totalVariableCost),
-    FIGURE(workingCapitalLevel), FIGURE(revenueAdValorem), FIGURE(unitVariableCost),
-    FIGURE(additionalWorkingCapital), FIGURE(inventoryAdValorem), FIGURE(revenuePerUnit), FIGURE(newFixedAssets),
-    FIGURE(depreciation), FIGURE(fixedAssetAdValorem), FIGURE(taxCredits),
+    FIGURE(cumulativeNetCashFlow),
+    FIGURE(afterTaxEarnings),
+    FIGURE(taxableEarnings),
+    FIGURE(borrowedBalance),
+    FIGURE(taxDebitsApplied),
+    FIGURE(reinvestedBalance),
+    FIGURE(netRevenues),
+    FIGURE(operatingRevenues),
+    FIGURE(investment),
+    FIGURE(afterTaxNetCashFlow),
+    FIGURE(operatingProfit),
+    FIGURE(interestIncomeExpense),
+    FIGURE(totalCost),
+    FIGURE(directCosts),
+    FIGURE(totalFixedCost),
+    FIGURE(totalVariableCost),
+    FIGURE(workingCapitalLevel),
+    FIGURE(revenueAdValorem),
+    FIGURE(unitVariableCost),
+    FIGURE(additionalWorkingCapital),
+    FIGURE(inventoryAdValorem),
+    FIGURE(revenuePerUnit),
+    FIGURE(newFixedAssets),
+    FIGURE(depreciation),
+    FIGURE(fixedAssetAdValorem),
+    FIGURE(taxCredits),
 };
 
 const std::pair<const char*, model::RunTable Project::*> runTables[] = {FIGURE(runRate), FIGURE(runLifeCycleCost)};
@@ -178,7 +245,8 @@ TEST(CalculationFigures, AreBitForBitThoseRecorded)
     for (std::size_t line = 0; line < std::min(actual.size(), expected.size()) && differences < 10; ++line)
         if (actual[line] != expected[line]) {
             ++differences;
-            ADD_FAILURE() << "recorded: " << expected[line].substr(0, 400) << "\ncomputed: " << actual[line].substr(0, 400);
+            ADD_FAILURE() << "recorded: " << expected[line].substr(0, 400)
+                          << "\ncomputed: " << actual[line].substr(0, 400);
         }
 }
 

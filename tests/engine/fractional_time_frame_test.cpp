@@ -10,10 +10,10 @@
 #include <string>
 
 #include "engine/calculation.h"
-#include "support/engine_fixtures.h"
 #include "model/period_extension.h"
 #include "report/report_values.h"
 #include "report/report_writer.h"
+#include "support/engine_fixtures.h"
 
 namespace quorvex::engine {
 namespace {

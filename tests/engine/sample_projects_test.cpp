@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "engine/calculation.h"
-#include "support/engine_fixtures.h"
 #include "engine/simulation_pass.h"
+#include "support/engine_fixtures.h"
 
 namespace quorvex::engine {
 namespace {
