@@ -42,26 +42,35 @@ FileTarget locate(std::string_view typedName, FileSystem& fileSystem)
 
 void loadProjectFile(std::string_view typedName, FileSystem& fileSystem, model::Project& project)
 {
-    const FileTarget target = locate(typedName, fileSystem);
-    std::error_code error;
-    const fs::file_status status = fs::status(target.path(), error);
-    if (!fs::exists(status)) raise(model::errorNumber::fileNotFound, "no file " + target.path().string());
-    if (!fs::is_regular_file(status))
-        raise(model::errorNumber::badFileName, target.path().string() + " is a folder or a device, not a file");
-    std::ifstream input(target.path(), std::ios::binary);
-    if (!input) raiseFromErrno(errno, "opening " + target.path().string());
-    readProjectFile(input, project);
+    loadProjectPath(locate(typedName, fileSystem).path(), project);
 }
 
 void saveProjectFile(std::string_view typedName, FileSystem& fileSystem, const model::Project& project)
 {
-    const FileTarget target = locate(typedName, fileSystem);
+    saveProjectPath(locate(typedName, fileSystem).path(), fileSystem, project);
+}
+
+void loadProjectPath(const std::filesystem::path& path, model::Project& project)
+{
     std::error_code error;
-    if (fs::is_directory(target.path(), error))
-        raise(model::errorNumber::badFileName, target.path().string() + " is a folder");
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) raise(model::errorNumber::fileNotFound, "no file " + path.string());
+    if (!fs::is_regular_file(status))
+        raise(model::errorNumber::badFileName, path.string() + " is a folder or a device, not a file");
+    std::ifstream input(path, std::ios::binary);
+    if (!input) raiseFromErrno(errno, "opening " + path.string());
+    readProjectFile(input, project);
+}
+
+void saveProjectPath(const std::filesystem::path& path, FileSystem& fileSystem, const model::Project& project)
+{
+    std::error_code error;
+    if (fs::is_directory(path, error)) raise(model::errorNumber::badFileName, path.string() + " is a folder");
+    if (!fs::is_directory(path.has_parent_path() ? path.parent_path() : fs::path("."), error))
+        raise(model::errorNumber::pathNotFound, "no folder " + path.parent_path().string());
     std::ostringstream bytes;
     writeProjectFile(project, bytes);
-    ReplacingFile file(target.path(), fileSystem);
+    ReplacingFile file(path, fileSystem);
     file.commit(bytes.str());
 }
 

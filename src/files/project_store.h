@@ -1,6 +1,7 @@
 // Project files by the names users type: the file system side of loading and saving.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "files/file_system.h"
@@ -20,5 +21,10 @@ void loadProjectFile(std::string_view typedName, FileSystem& fileSystem, model::
 // renamed over the target, so that a failed save ("Disk full" and any other error)
 // leaves an earlier file exactly as it was; the temporary file is removed.
 void saveProjectFile(std::string_view typedName, FileSystem& fileSystem, const model::Project& project);
+
+// The same for a file named by its host path, as the headless tools take it: no drive
+// letters, "\" folders or letter-case matching.
+void loadProjectPath(const std::filesystem::path& path, model::Project& project);
+void saveProjectPath(const std::filesystem::path& path, FileSystem& fileSystem, const model::Project& project);
 
 }  // namespace quorvex::files

@@ -23,6 +23,30 @@ void applyDefaults(Project& project)
     project.errorLimitDollars = 25;
 }
 
+void nameAnalysisMode(Project& project)
+{
+    if (project.modeRateOfReturn > 0)
+        project.analysisOption = " R.O.R.";
+    else if (project.modeLifeCycle > 0)
+        project.analysisOption = " LIFE-CYCLE";
+    else if (project.modePresentValue > 0)
+        project.analysisOption = " CAP.P.V.";
+}
+
+void restoreEnteredRates(Project& project)
+{
+    project.borrowingRate = project.savedBorrowingRate;
+    project.reinvestmentRate = project.savedReinvestmentRate;
+}
+
+void applyRateRule(Project& project)
+{
+    if (project.initialEquity < 100 && (project.simBorrowingRate > 0.01f || project.simReinvestmentRate > 0.01f)) {
+        project.borrowingRate = project.simBorrowingRate;
+        project.reinvestmentRate = project.simReinvestmentRate;
+    }
+}
+
 void resetForLoad(Project& project)
 {
     static_cast<ProjectData&>(project) = ProjectData{};

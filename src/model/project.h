@@ -277,6 +277,18 @@ void clearProject(Project& project);
 // on keyIn afterwards (guided entry when it is not "", else the data inputs screen).
 void applyDefaults(Project& project);
 
+// The name of the chosen analysis mode (" R.O.R.", " LIFE-CYCLE", " CAP.P.V.") in place
+// of the typed option, as the data inputs screen shows it and the reports print it.
+void nameAnalysisMode(Project& project);
+
+// The entered borrowing and reinvestment rates back in place of the rates a calculation
+// left, as the command bar's restoring entry does.
+void restoreEnteredRates(Project& project);
+
+// The rates that the last simulation start took stand while a small equity makes a
+// pre-pass derive the equity from them (the command bar applies this as it opens).
+void applyRateRule(Project& project);
+
 // Clears everything a project file holds or a calculation derives, keeping the controls,
 // the labels and the flow state, so that a loaded file gives the same figures whatever
 // was in memory before.

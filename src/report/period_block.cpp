@@ -33,6 +33,7 @@ enum class ValueForm { column, price, thousands };
 
 struct PeriodRow {
     const char* label;  // the fixed label, or nullptr for a user-labelled row
+    const char* name;   // the fixed label without its dot leaders and unit mark
     int labelIndex;     // the user label's index into lineLabels
     Series ProjectData::*series;
     ValueForm form;
@@ -43,39 +44,46 @@ struct PeriodRow {
 
 // clang-format off
 constexpr PeriodRow periodRows[] = {
-    {"UNITS  .  .  .  .  #", 0, &ProjectData::units, ValueForm::column, Window::operating, Presence::always, false},
-    {"DOLLARS/UNIT .  .  $", 0, &ProjectData::revenuePerUnit, ValueForm::price, Window::operating, Presence::always, true},
-    {"OPERATING REVENUES $", 0, &ProjectData::operatingRevenues, ValueForm::column, Window::operating, Presence::always, false},
-    {"INTEREST INC-EXP . $", 0, &ProjectData::interestIncomeExpense, ValueForm::column, Window::full, Presence::always, false},
-    {nullptr, 1, &ProjectData::otherIncome, ValueForm::column, Window::full, Presence::sumPositive, false},
-    {"   NET REVENUES .  $", 0, &ProjectData::netRevenues, ValueForm::column, Window::full, Presence::always, true},
-    {nullptr, 2, &ProjectData::directCosts, ValueForm::column, Window::operating, Presence::sumPositive, false},
-    {nullptr, 3, &ProjectData::revenueAdValorem, ValueForm::column, Window::operating, Presence::firstPeriodSet, false},
-    {nullptr, 4, &ProjectData::payrollCost, ValueForm::column, Window::operating, Presence::sumPositive, false},
-    {"   TOTAL VAR COST  $", 0, &ProjectData::totalVariableCost, ValueForm::column, Window::operating, Presence::always, false},
-    {"UNIT VARIABLE COST $", 0, &ProjectData::unitVariableCost, ValueForm::price, Window::operating, Presence::always, true},
-    {nullptr, 5, &ProjectData::adminGenCost, ValueForm::column, Window::operating, Presence::sumPositive, false},
-    {nullptr, 6, &ProjectData::inventoryAdValorem, ValueForm::column, Window::operating, Presence::firstPeriodSet, false},
-    {nullptr, 7, &ProjectData::fixedAssetAdValorem, ValueForm::column, Window::operating, Presence::firstPeriodSet, false},
-    {"   TOTAL F.C. .  . $", 0, &ProjectData::totalFixedCost, ValueForm::column, Window::operating, Presence::always, true},
-    {"OPERATING PROFIT   $", 0, &ProjectData::operatingProfit, ValueForm::column, Window::operatingProfit, Presence::always, true},
-    {"NEW FIXED ASSETS   $", 0, &ProjectData::newFixedAssets, ValueForm::column, Window::operating, Presence::always, false},
-    {"ADN'L WORK CAPITAL $", 0, &ProjectData::additionalWorkingCapital, ValueForm::column, Window::operating, Presence::always, false},
-    {"   INVESTMENT .  . $", 0, &ProjectData::investment, ValueForm::column, Window::operating, Presence::always, true},
-    {"DEPRECIATION .  .  $", 0, &ProjectData::depreciation, ValueForm::column, Window::operating, Presence::always, true},
-    {nullptr, 10, &ProjectData::taxableEarnings, ValueForm::column, Window::full, Presence::sumPositive, false},
-    {"TAX DEBITS  .  .   $", 0, &ProjectData::taxDebitsApplied, ValueForm::column, Window::full, Presence::sumPositive, false},
-    {"TAX CREDITS .  .   $", 0, &ProjectData::taxCredits, ValueForm::column, Window::full, Presence::sumPositive, false},
-    {"A.T. EARNINGS  .   $", 0, &ProjectData::afterTaxEarnings, ValueForm::column, Window::full, Presence::always, false},
-    {"A.T. NET CASH FLOW $", 0, &ProjectData::afterTaxNetCashFlow, ValueForm::column, Window::full, Presence::always, true},
-    {"ACUM NET CASH FLOW $", 0, &ProjectData::cumulativeNetCashFlow, ValueForm::thousands, Window::full, Presence::always, true},
+    {"UNITS  .  .  .  .  #", "UNITS", 0, &ProjectData::units, ValueForm::column, Window::operating, Presence::always, false},
+    {"DOLLARS/UNIT .  .  $", "DOLLARS/UNIT", 0, &ProjectData::revenuePerUnit, ValueForm::price, Window::operating, Presence::always, true},
+    {"OPERATING REVENUES $", "OPERATING REVENUES", 0, &ProjectData::operatingRevenues, ValueForm::column, Window::operating, Presence::always, false},
+    {"INTEREST INC-EXP . $", "INTEREST INC-EXP", 0, &ProjectData::interestIncomeExpense, ValueForm::column, Window::full, Presence::always, false},
+    {nullptr, nullptr, 1, &ProjectData::otherIncome, ValueForm::column, Window::full, Presence::sumPositive, false},
+    {"   NET REVENUES .  $", "NET REVENUES", 0, &ProjectData::netRevenues, ValueForm::column, Window::full, Presence::always, true},
+    {nullptr, nullptr, 2, &ProjectData::directCosts, ValueForm::column, Window::operating, Presence::sumPositive, false},
+    {nullptr, nullptr, 3, &ProjectData::revenueAdValorem, ValueForm::column, Window::operating, Presence::firstPeriodSet, false},
+    {nullptr, nullptr, 4, &ProjectData::payrollCost, ValueForm::column, Window::operating, Presence::sumPositive, false},
+    {"   TOTAL VAR COST  $", "TOTAL VAR COST", 0, &ProjectData::totalVariableCost, ValueForm::column, Window::operating, Presence::always, false},
+    {"UNIT VARIABLE COST $", "UNIT VARIABLE COST", 0, &ProjectData::unitVariableCost, ValueForm::price, Window::operating, Presence::always, true},
+    {nullptr, nullptr, 5, &ProjectData::adminGenCost, ValueForm::column, Window::operating, Presence::sumPositive, false},
+    {nullptr, nullptr, 6, &ProjectData::inventoryAdValorem, ValueForm::column, Window::operating, Presence::firstPeriodSet, false},
+    {nullptr, nullptr, 7, &ProjectData::fixedAssetAdValorem, ValueForm::column, Window::operating, Presence::firstPeriodSet, false},
+    {"   TOTAL F.C. .  . $", "TOTAL F.C.", 0, &ProjectData::totalFixedCost, ValueForm::column, Window::operating, Presence::always, true},
+    {"OPERATING PROFIT   $", "OPERATING PROFIT", 0, &ProjectData::operatingProfit, ValueForm::column, Window::operatingProfit, Presence::always, true},
+    {"NEW FIXED ASSETS   $", "NEW FIXED ASSETS", 0, &ProjectData::newFixedAssets, ValueForm::column, Window::operating, Presence::always, false},
+    {"ADN'L WORK CAPITAL $", "ADN'L WORK CAPITAL", 0, &ProjectData::additionalWorkingCapital, ValueForm::column, Window::operating, Presence::always, false},
+    {"   INVESTMENT .  . $", "INVESTMENT", 0, &ProjectData::investment, ValueForm::column, Window::operating, Presence::always, true},
+    {"DEPRECIATION .  .  $", "DEPRECIATION", 0, &ProjectData::depreciation, ValueForm::column, Window::operating, Presence::always, true},
+    {nullptr, nullptr, 10, &ProjectData::taxableEarnings, ValueForm::column, Window::full, Presence::sumPositive, false},
+    {"TAX DEBITS  .  .   $", "TAX DEBITS", 0, &ProjectData::taxDebitsApplied, ValueForm::column, Window::full, Presence::sumPositive, false},
+    {"TAX CREDITS .  .   $", "TAX CREDITS", 0, &ProjectData::taxCredits, ValueForm::column, Window::full, Presence::sumPositive, false},
+    {"A.T. EARNINGS  .   $", "A.T. EARNINGS", 0, &ProjectData::afterTaxEarnings, ValueForm::column, Window::full, Presence::always, false},
+    {"A.T. NET CASH FLOW $", "A.T. NET CASH FLOW", 0, &ProjectData::afterTaxNetCashFlow, ValueForm::column, Window::full, Presence::always, true},
+    {"ACUM NET CASH FLOW $", "ACUM NET CASH FLOW", 0, &ProjectData::cumulativeNetCashFlow, ValueForm::thousands, Window::full, Presence::always, true},
 };
 
 constexpr PeriodRow capitalBudgetingRows[] = {
-    {"     BORROWED  . . $", 0, &ProjectData::borrowedBalance, ValueForm::thousands, Window::full, Presence::always, false},
-    {"     REINVESTED. . $", 0, &ProjectData::reinvestedBalance, ValueForm::thousands, Window::full, Presence::always, false},
+    {"     BORROWED  . . $", "BORROWED", 0, &ProjectData::borrowedBalance, ValueForm::thousands, Window::full, Presence::always, false},
+    {"     REINVESTED. . $", "REINVESTED", 0, &ProjectData::reinvestedBalance, ValueForm::thousands, Window::full, Presence::always, false},
 };
 // clang-format on
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 struct PeriodSpan {
     int first;
@@ -205,6 +213,18 @@ private:
 void writePeriodBlock(model::Project& project, ReportForm form, ReportLines& lines, int blockFirst, int blockLast)
 {
     BlockWriter(project, form, lines, blockFirst, blockLast).write();
+}
+
+std::vector<PeriodLine> periodLines(const model::Project& project)
+{
+    std::vector<PeriodLine> lines;
+    const auto add = [&](const PeriodRow& row) {
+        lines.push_back({row.name ? std::string(row.name) : trimmed(project.lineLabels[row.labelIndex]), row.series});
+    };
+    for (const PeriodRow& row : periodRows) add(row);
+    if (isEquityProject(project))
+        for (const PeriodRow& row : capitalBudgetingRows) add(row);
+    return lines;
 }
 
 }  // namespace quorvex::report

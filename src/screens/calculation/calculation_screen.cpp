@@ -3,9 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/arithmetic_fault.h"
 #include "engine/calculation.h"
-#include "engine/simulation_pass.h"
+#include "engine/table_refresh.h"
 #include "model/run_time_error.h"
 #include "screens/calculation/console_progress.h"
 
@@ -71,13 +70,6 @@ std::string_view faultAdvice(int number)
     }
 }
 
-void refreshTables(model::Project& project)
-{
-    engine::clearArithmeticFlags();
-    engine::startPass(project, engine::PassPurpose::tableRefresh);
-    engine::throwOnArithmeticFlags();
-}
-
 Route runCalculationScreen(App& app)
 {
     console::Console& console = app.console;
@@ -117,7 +109,7 @@ Route runRefreshPass(App& app)
         refuse(app.console, 2, 1, lightRed, " N O   D A T A   *  * ");
         return Route::commandBar;
     }
-    const bool passed = runKeepingTheProject(app, [&] { refreshTables(project); });
+    const bool passed = runKeepingTheProject(app, [&] { engine::refreshTables(project); });
     if (!passed) return Route::commandBar;
     app.dropOutputReturnPoints();
     project.entryMode = model::EntryMode::itemOrPass;

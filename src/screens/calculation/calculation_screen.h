@@ -15,9 +15,6 @@ Route runCalculationScreen(App& app);
 // One pass with its initialisation, filling the tables; then the data inputs screen.
 Route runRefreshPass(App& app);
 
-// The pass of runRefreshPass on a project; a run-time error for an arithmetic fault.
-void refreshTables(model::Project& project);
-
 // One line under an arithmetic fault's number: what happened and what to change ("" for
 // a number that is no arithmetic fault).
 std::string_view faultAdvice(int number);

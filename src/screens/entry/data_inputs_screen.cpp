@@ -13,17 +13,6 @@ namespace {
 
 using console::printPictureAt;
 
-// The name of the chosen analysis mode replaces the typed option.
-void nameAnalysisMode(model::Project& project)
-{
-    if (project.modeRateOfReturn > 0)
-        project.analysisOption = " R.O.R.";
-    else if (project.modeLifeCycle > 0)
-        project.analysisOption = " LIFE-CYCLE";
-    else if (project.modePresentValue > 0)
-        project.analysisOption = " CAP.P.V.";
-}
-
 using model::ProjectData;
 
 // The places of the fixed part's items: a number through its picture at a row and
@@ -220,7 +209,7 @@ Route showDataInputs(App& app)
         console.setColor(black, lightRed);
         console.printText(" *  *  NO DATA *  * ");
     }
-    nameAnalysisMode(project);
+    model::nameAnalysisMode(project);
     drawFixedPart(console, project);
     if (project.dataState == model::DataState::noProject) return Route::commandBar;
     return drawFromBottomLines(app);

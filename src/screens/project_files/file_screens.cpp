@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "files/directory_listing.h"
+#include "engine/table_refresh.h"
 #include "files/project_store.h"
 #include "model/run_time_error.h"
 #include "screens/calculation/calculation_screen.h"
@@ -116,7 +117,7 @@ Route loadProject(App& app)
     // compute is refused here, and the project in memory stays.
     model::Project refreshed = loaded;
     try {
-        calculation::refreshTables(refreshed);
+        engine::refreshTables(refreshed);
     } catch (const model::RunTimeError& fault) {
         throw model::RunTimeError(fault.number(), std::string(calculation::faultAdvice(fault.number())));
     }

@@ -33,16 +33,6 @@ void drawCommandBar(console::Console& console)
     }
 }
 
-// The rates that the last simulation start took stand while a small equity makes a
-// pre-pass derive the equity from them.
-void applyRateRule(model::Project& project)
-{
-    if (project.initialEquity < 100 && (project.simBorrowingRate > 0.01f || project.simReinvestmentRate > 0.01f)) {
-        project.borrowingRate = project.simBorrowingRate;
-        project.reinvestmentRate = project.simReinvestmentRate;
-    }
-}
-
 }  // namespace
 
 Route openCommandBar(App& app)
@@ -52,7 +42,7 @@ Route openCommandBar(App& app)
     project.keyIn = "";
     project.entryMode = model::EntryMode::guided;
     drawCommandBar(console);
-    applyRateRule(project);
+    model::applyRateRule(project);
     console.drawFrame();
     for (;;) {
         project.keyIn = console.waitKey();
@@ -90,8 +80,7 @@ Route openCommandBar(App& app)
 
 Route openCommandBarRestoring(App& app)
 {
-    app.project.borrowingRate = app.project.savedBorrowingRate;
-    app.project.reinvestmentRate = app.project.savedReinvestmentRate;
+    model::restoreEnteredRates(app.project);
     return openCommandBar(app);
 }
 

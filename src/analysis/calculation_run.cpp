@@ -1,0 +1,36 @@
+#include "analysis/calculation_run.h"
+
+namespace quorvex::analysis {
+namespace {
+
+class SilentProgress : public engine::Progress {
+public:
+    void calculationStarted() override {}
+    void equityFound(engine::EquityLine, float) override {}
+    void runStarted() override {}
+    void solverStepped(engine::StepMark) override {}
+    void capitalizedValueFound(float) override {}
+};
+
+}  // namespace
+
+engine::CalculationOutcome calculate(model::Project& project, engine::Progress& progress)
+{
+    model::restoreEnteredRates(project);
+    model::applyRateRule(project);
+    project.keyIn = "";
+    project.runNumber = 0;
+    project.entryMode = model::EntryMode::guided;
+    project.runRate[1] = 0;
+    const engine::CalculationOutcome outcome = engine::runCalculation(project, progress).outcome;
+    if (outcome != engine::CalculationOutcome::needsMode) project.entryMode = model::EntryMode::itemOrPass;
+    return outcome;
+}
+
+engine::CalculationOutcome calculate(model::Project& project)
+{
+    SilentProgress silent;
+    return calculate(project, silent);
+}
+
+}  // namespace quorvex::analysis
