@@ -7,6 +7,7 @@
 #include "engine/table_refresh.h"
 #include "model/run_time_error.h"
 #include "screens/calculation/console_progress.h"
+#include "screens/shell/fault_report.h"
 
 namespace quorvex::screens::calculation {
 namespace {
@@ -26,13 +27,7 @@ bool runKeepingTheProject(App& app, Operation operation)
         app.project = *kept;
         throw;
     } catch (const model::RunTimeError& error) {
-        console::Console& console = app.console;
-        console.newLine();
-        console.printNumber(static_cast<float>(error.number()));
-        console.printText("unknown error", true);
-        console.printText(faultAdvice(error.number()), true);
-        console.printText("Press any key to continue...", true);
-        console.waitKey();
+        shell::reportFault(app.console, error.number(), faultAdvice(error.number()));
         app.project = *kept;
         return false;
     }
