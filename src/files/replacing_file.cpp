@@ -26,9 +26,14 @@ void flushFolder(const fs::path& folder)
     ::close(descriptor);
 }
 
+// The temporary file's name holds at most this much of the target's, so that a target
+// name as long as the host allows still leaves room for the rest.
+constexpr std::size_t longestLeafPart = 200;
+
 std::string temporaryName(const std::string& leaf, pid_t process, int attempt)
 {
-    return "." + leaf + "." + std::to_string(process) + "-" + std::to_string(attempt) + ".tmp";
+    return "." + leaf.substr(0, longestLeafPart) + "." + std::to_string(process) + "-" + std::to_string(attempt) +
+           ".tmp";
 }
 
 bool allDigits(std::string_view text)

@@ -203,7 +203,8 @@ TEST_F(FileScreens, AFileWhoseFiguresOverflowInTheRefreshPassIsRefusedAndTheProj
     EXPECT_FALSE(scripted.run(Route::listProjectFiles));
     const auto& s = scripted;
     EXPECT_EQ(s.row(22).substr(0, 16), " 6 unknown error") << s.text();
-    EXPECT_EQ(s.row(23).substr(0, 78), "A figure outgrew single precision: check the amounts or shorten the time frame");
+    EXPECT_EQ(s.row(23).substr(0, 78),
+              "A figure outgrew single precision: check the amounts or shorten the time frame");
     EXPECT_EQ(s.row(24).substr(0, 28), "Press any key to continue...");
     EXPECT_EQ(s.text().find("FILE DATA LOADED"), std::string::npos);
     EXPECT_EQ(written(s.app.project), before);
