@@ -91,12 +91,9 @@ NcursesTerminal::NcursesTerminal()
 {
     // The character set only: numbers are read and written with a point in every locale.
     std::setlocale(LC_CTYPE, "");
-    if (auto reason = whyTerminalIsUnusable())
-        throw UnusableTerminal("QUORVEX needs a colour terminal of at least 80 columns and 25 lines; " + *reason);
-    if (newterm(nullptr, stdout, stdin) == nullptr)
-        throw UnusableTerminal(
-            "QUORVEX needs a colour terminal of at least 80 columns and 25 lines; "
-            "this one cannot be opened");
+    const std::string needs = "QUORVEX needs a colour terminal of at least 80 columns and 25 lines; ";
+    if (auto reason = whyTerminalIsUnusable()) throw UnusableTerminal(needs + *reason);
+    if (newterm(nullptr, stdout, stdin) == nullptr) throw UnusableTerminal(needs + "this one cannot be opened");
     cbreak();
     noecho();
     nonl();

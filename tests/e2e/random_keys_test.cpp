@@ -130,7 +130,10 @@ public:
     std::string readKey(bool wait) override
     {
         const auto now = Clock::now();
-        if (keysRead_ > 0 && !calculating_) slowest_ = std::max(slowest_, now - lastKey_);
+        if (keysRead_ > 0 && !calculating_ && now - lastKey_ > slowest_) {
+            slowest_ = now - lastKey_;
+            slowestAfter_ = lastKeys_;
+        }
         calculating_ = false;
         ++keysRead_;
         const std::string key = nextKey(wait);
@@ -145,6 +148,8 @@ public:
     {
         return std::chrono::duration_cast<std::chrono::milliseconds>(slowest_);
     }
+    // The keys up to the slowest one, for its failure message.
+    const std::string& slowestAfter() const { return slowestAfter_; }
     long keysRead() const { return keysRead_; }
     bool actionsDone() const { return next_ >= actions_.size(); }
     std::string shownText() const
@@ -153,7 +158,6 @@ public:
         for (int row = 1; row <= console::screenRows; ++row) text += text::toUtf8(shown_.rowText(row)) + "\n";
         return text + "the last keys: " + text::toUtf8(lastKeys_) + "\n";
     }
-    bool stuck() const { return leavingKeys_ > 500; }
 
 private:
     std::string nextKey(bool wait)
@@ -175,17 +179,30 @@ private:
         return leavingKey();
     }
 
-    // From wherever the actions left the program: keys that end every entry and menu,
-    // until the command bar shows; then Quit and a key that ends the program.
+    // From wherever the actions left the program: keys and typed lines (each typed over a
+    // line cleared with Backspace) that end every entry and menu, until the command bar
+    // shows; then Quit and a key that ends the program.
     std::string leavingKey()
     {
-        static const std::vector<std::string> cycle = {"/", ",",  "\r", "/", "\r", "1",    "0", "\r", "R",
-                                                       "R", "\r", "N",  "F", "C",  "\x1B", "n", "\r"};
-        ++leavingKeys_;
-        if (stuck()) throw console::ScriptEnded();
+        // 10 answers a number prompt, "," ends a period list (the list that 10 opens at
+        // the line-number prompt too), "/" at a prompt leads to the command bar and N at
+        // the listing's question to a prompt.
+        static const std::vector<std::string> steps = {"line 10", "line ,",  "line /", "n", "line /",
+                                                       "line 10", "line RR", "line /", "/", "\x1B",
+                                                       "N",       "F",       "C",      "R", "\r"};
+        if (step_ > 3000) throw console::ScriptEnded();
         if (shown_.rowText(24).find("(Q)uit to exit") != std::string::npos) return "x";
-        if (shown_.rowText(23).find(" New.dta   Old.dta   Save.dta") != std::string::npos) return "Q";
-        return cycle[leavingKeys_ % cycle.size()];
+        if (shown_.rowText(23).find(" New.dta   Old.dta   Save.dta") != std::string::npos) {
+            pending_.clear();
+            return "Q";
+        }
+        if (pending_.empty()) {
+            const std::string& step = steps[step_++ % steps.size()];
+            pending_ = step.starts_with("line ") ? std::string(260, '\b') + step.substr(5) + "\r" : step;
+        }
+        const std::string key(1, pending_.front());
+        pending_.erase(0, 1);
+        return key;
     }
 
     std::vector<std::string> actions_;
@@ -194,9 +211,11 @@ private:
     console::Screen shown_;
     bool calculating_ = false;
     long keysRead_ = 0;
-    int leavingKeys_ = 0;
+    std::size_t step_ = 0;
+    std::string pending_;
     Clock::time_point lastKey_;
     std::string lastKeys_;
+    std::string slowestAfter_;
     Clock::duration slowest_{};
 };
 
@@ -289,7 +308,8 @@ TEST_F(RandomKeys, NoSequenceOfKeysCrashesHangsOrTouchesAnotherFolder)
             ADD_FAILURE() << "seed " << seed << ": the command bar was not reached after the actions\n"
                           << run.terminal.shownText();
         }
-        EXPECT_LE(run.terminal.slowest(), limit) << "seed " << seed;
+        EXPECT_LE(run.terminal.slowest(), limit)
+            << "seed " << seed << ", after the keys " << run.terminal.slowestAfter();
         keys += run.terminal.keysRead();
         slowest = std::max(slowest, run.terminal.slowest());
     }
