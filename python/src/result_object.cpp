@@ -146,18 +146,22 @@ py::dict figuresOf(const Result& result)
 
 Result calculate(Project& project)
 {
-    auto working = std::make_shared<Project>(project);
+    const auto working = std::make_unique<Project>(project);
+    std::shared_ptr<Project> prepared;
     engine::CalculationOutcome outcome;
     {
         py::gil_scoped_release released;
         outcome = analysis::calculate(*working);
+        if (outcome == engine::CalculationOutcome::finished) {
+            prepared = std::make_shared<Project>(*working);
+            report::prepareReportValues(*prepared);
+        }
     }
     if (outcome == engine::CalculationOutcome::failed) raiseError("CannotCompute", 0, "CAN'T COMPUTE DATA!");
     if (outcome == engine::CalculationOutcome::needsMode)
         raiseError("NoAnalysisMode", 0, "no analysis mode is chosen: set analysis_option to RR, LC or PV");
     project = *working;
-    report::prepareReportValues(*working);
-    return Result{std::move(working)};
+    return Result{std::move(prepared)};
 }
 
 void bindResult(py::module_& module)
