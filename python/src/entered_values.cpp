@@ -44,18 +44,17 @@ constexpr EnteredNumber enteredNumbers[] = {
 };
 // clang-format on
 
-std::string periodsText(float value) { return text::numberText(value); }
-
 void checkTimeFrame(float periods)
 {
     if (!model::isTimeFrameAccepted(periods))
-        refuseEntry("the time frame (analysis_periods) is taken from 3 to 200 periods, not" + periodsText(periods));
+        refuseEntry("the time frame (analysis_periods) is taken from 3 to 200 periods, not" +
+                    text::numberText(periods));
 }
 
 void checkLife(float life)
 {
     if (!model::isProjectLifeAccepted(life))
-        refuseEntry("the project life (project_life) is taken from 3 periods up, not" + periodsText(life));
+        refuseEntry("the project life (project_life) is taken from 3 periods up, not" + text::numberText(life));
 }
 
 // A life longer than the time frame is cut to it.

@@ -50,12 +50,7 @@ constexpr const char* chainLists[] = {"units",        "revenue_per_unit", "other
                                       "payroll_cost", "admin_gen_cost",   "depreciation"};
 constexpr const char* taxLists[] = {"tax_debits", "tax_credits"};
 
-std::string numberName(Number member)
-{
-    for (const auto& field : model::numberFields())
-        if (field.member == member) return snakeCase(field.name);
-    return "";
-}
+std::string numberName(Number member) { return pythonNameOf(model::numberFields(), member); }
 
 // The keyword arguments of new(); an unknown name is a TypeError, as Python gives it.
 class Entries {

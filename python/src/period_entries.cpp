@@ -24,12 +24,7 @@ constexpr PeriodList periodLists[] = {
     {&P::taxCredits, &P::taxCreditsEntered, nullptr},
 };
 
-std::string nameOf(Line series)
-{
-    for (const auto& field : model::seriesFields())
-        if (field.member == series) return snakeCase(field.name);
-    return "";
-}
+std::string nameOf(Line series) { return pythonNameOf(model::seriesFields(), series); }
 
 void checkPeriods(const model::Project& project, std::span<const PeriodEntry> entries)
 {

@@ -48,12 +48,14 @@ void enterPeriods(Project& project, const std::string& line, py::handle entries)
 
 // A curve as item 25 of the data inputs screen applies it: on the series as they
 // stand, with the typed percent and rate; the data inputs screen follows.
-void applyCurve(Project& project, double percent, double rate, void (*apply)(Project&))
+auto curve(void (*apply)(Project&))
 {
-    project.curvePercent = projectNumber(percent, "the curve's percent");
-    project.curveRate = projectNumber(rate, "the curve's rate");
-    apply(project);
-    showDataInputs(project);
+    return [apply](Project& project, double percent, double rate) {
+        project.curvePercent = projectNumber(percent, "the curve's percent");
+        project.curveRate = projectNumber(rate, "the curve's rate");
+        apply(project);
+        showDataInputs(project);
+    };
 }
 
 void refreshTables(Project& project)
@@ -106,18 +108,12 @@ void bindProject(py::module_& module)
              "investment tax credit on top; the line's first-period value becomes 0 so that the period extension, "
              "which follows, keeps the entries. Lines: units, revenue_per_unit, other_income, direct_cost_per_unit, "
              "payroll_cost, admin_gen_cost, new_fixed_assets, depreciation, tax_debits, tax_credits.")
-        .def(
-            "apply_learning_curve",
-            [](Project& p, double percent, double rate) { applyCurve(p, percent, rate, model::applyLearningCurve); },
-            py::arg("percent"), py::arg("rate"),
-            "The learning curve on the units as the curves screen applies it: the first period at percent % of its "
-            "units, the shortfall regained by rate % a period; first_units becomes 0.")
-        .def(
-            "apply_market_entry_curve",
-            [](Project& p, double percent, double rate) { applyCurve(p, percent, rate, model::applyMarketEntryCurve); },
-            py::arg("percent"), py::arg("rate"),
-            "The market-entry curve on the prices, as apply_learning_curve() on the units; first_revenue_per_unit "
-            "becomes 0.")
+        .def("apply_learning_curve", curve(model::applyLearningCurve), py::arg("percent"), py::arg("rate"),
+             "The learning curve on the units as the curves screen applies it: the first period at percent % of its "
+             "units, the shortfall regained by rate % a period; first_units becomes 0.")
+        .def("apply_market_entry_curve", curve(model::applyMarketEntryCurve), py::arg("percent"), py::arg("rate"),
+             "The market-entry curve on the prices, as apply_learning_curve() on the units; first_revenue_per_unit "
+             "becomes 0.")
         .def("refresh_tables", &refreshTables,
              "The refresh pass of the R key: one simulation pass that fills the computed series. An arithmetic fault "
              "raises ArithmeticFault and leaves the project as it was.")

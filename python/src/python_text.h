@@ -4,8 +4,11 @@
 
 #include <pybind11/pybind11.h>
 
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "model/project_fields.h"
 
 namespace quorvex::python {
 
@@ -20,5 +23,14 @@ std::string encodeCp437(const pybind11::str& text);
 // The Python name of a value: its data-model name in snake case ("analysisPeriods" is
 // "analysis_periods").
 std::string snakeCase(std::string_view camelCase);
+
+// The Python name of the value that the member of the project holds ("" for none).
+template <typename Value>
+std::string pythonNameOf(std::span<const model::Field<Value>> fields, Value model::Project::*member)
+{
+    for (const model::Field<Value>& field : fields)
+        if (field.member == member) return snakeCase(field.name);
+    return "";
+}
 
 }  // namespace quorvex::python

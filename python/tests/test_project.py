@@ -197,3 +197,14 @@ def test_new_applies_the_curves_at_the_end():
     assert mill.first_units == 0 and mill.first_revenue_per_unit == 0
     # The market-entry curve ends in the refresh pass, which fills the computed series.
     assert mill.operating_revenues[1] == F(500) * F(50)
+
+
+def test_the_curves_and_the_refresh_pass_of_the_data_inputs_screen(fleet):
+    fleet.apply_learning_curve(50, 50)
+    assert list(fleet.units[1:5]) == [1500, 2250, 2625, 2812.5] and fleet.first_units == 0
+    fleet.apply_market_entry_curve(100, 0)
+    assert fleet.revenue_per_unit[1] == 38 and fleet.first_revenue_per_unit == 0
+    fleet.first_units = 0  # the series stays as the curve left it
+    fleet.operating_revenues[1] = 0
+    fleet.refresh_tables()
+    assert fleet.operating_revenues[1] == F(1500) * F(38)
