@@ -8,7 +8,8 @@ time. Run it on an optimised build:
 Two workloads: the samples with their prices varied (10 to 25 periods: a calculation
 takes tens of microseconds, so the interpreter's share of each call is large), and a
 project of 200 periods built by quorvex.new(). The cluster's figure includes loading
-each file on the workers, and is shown beside the same work on one thread.
+each file on the workers, and is shown beside the same work on one thread; with
+--batch, the C++ batch tool runs over the same files in the same run.
 """
 
 import argparse
@@ -86,9 +87,17 @@ def cluster(paths: list[pathlib.Path]) -> float:
             return time.perf_counter() - start
 
 
+def batch_tool(tool: str, paths: list[pathlib.Path], jobs: int) -> float:
+    """Seconds for the batch tool to load and calculate the files (JSON lines, thrown away)."""
+    start = time.perf_counter()
+    subprocess.run([tool, "--json", "-j", str(jobs), *map(str, paths)], stdout=subprocess.DEVNULL, check=False)
+    return time.perf_counter() - start
+
+
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--count", type=int, default=20000, help="calculations for each measurement")
+    parser.add_argument("--batch", help="the quorvex-batch program, measured on the same files")
     arguments = parser.parse_args()
     cores = len(os.sched_getaffinity(0))
     projects = variants(arguments.count)
@@ -106,6 +115,9 @@ def main() -> None:
         quorvex.cluster.frame_of(quorvex.cluster.figures_of_files(paths))
         print(f"files, 1 thread: {rate(time.perf_counter() - start, len(paths))} (load and calculate)")
         print(f"files, 4 workers:{rate(cluster(paths), len(paths))} (LocalCluster, load and calculate)")
+        if arguments.batch:
+            for jobs in (1, cores):
+                print(f"batch tool -j {jobs}:{rate(batch_tool(arguments.batch, paths, jobs), len(paths))}")
 
 
 if __name__ == "__main__":
