@@ -14,7 +14,7 @@ public:
 
 }  // namespace
 
-engine::CalculationOutcome calculate(model::Project& project, engine::Progress& progress)
+void pressCalcKey(model::Project& project)
 {
     model::restoreEnteredRates(project);
     model::applyRateRule(project);
@@ -22,6 +22,11 @@ engine::CalculationOutcome calculate(model::Project& project, engine::Progress& 
     project.runNumber = 0;
     project.entryMode = model::EntryMode::guided;
     project.runRate[1] = 0;
+}
+
+engine::CalculationOutcome calculate(model::Project& project, engine::Progress& progress)
+{
+    pressCalcKey(project);
     const engine::CalculationOutcome outcome = engine::runCalculation(project, progress).outcome;
     if (outcome != engine::CalculationOutcome::needsMode) project.entryMode = model::EntryMode::itemOrPass;
     return outcome;
