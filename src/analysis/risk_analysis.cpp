@@ -76,6 +76,7 @@ RiskAnalysis analyseRisk(const model::Project& loaded, const RiskSettings& setti
 {
     RiskAnalysis analysis;
     analysis.measure = riskMeasureOf(loaded);
+    analysis.seed = settings.seed;
     analysis.hurdle = hurdleOf(loaded, analysis.measure, settings.hurdle);
     model::Project start = loaded;
     pressCalcKey(start);

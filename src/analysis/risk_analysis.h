@@ -58,6 +58,7 @@ struct RiskSettings {
 struct RiskAnalysis {
     engine::FactorRunStart start = engine::FactorRunStart::ready;
     RiskMeasure measure = RiskMeasure::rateOfReturn;
+    std::uint64_t seed = 1;
     std::optional<Hurdle> hurdle;
     std::vector<TrialResult> trials;  // trial i at index i
     std::size_t trialsRun = 0;
