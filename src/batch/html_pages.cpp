@@ -121,6 +121,18 @@ std::string riskSection(const analysis::RiskAnalysis& risk)
                   risk.uncomputable);
     std::string section = heading;
     if (values.empty()) return section;
+    const analysis::RiskFigures& figures = risk.figures;
+    const auto estimate = [](const char* name, const analysis::Estimate& value) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.6g +- %.3g", value.value, value.standardError);
+        return row(name, text);
+    };
+    section += "<table id=\"risk\">\n" + estimate("Mean", figures.mean) +
+               estimate("Standard deviation", figures.standardDeviation) + estimate("P5", figures.p5) +
+               estimate("P10", figures.p10) + estimate("P50", figures.p50) + estimate("P90", figures.p90) +
+               estimate("P95", figures.p95);
+    if (figures.missProbability) section += estimate("Probability of missing the hurdle", *figures.missProbability);
+    section += "</table>\n";
     std::optional<double> hurdle;
     if (risk.hurdle) hurdle = risk.hurdle->value;
     section += histogramChart(values, hurdle);
