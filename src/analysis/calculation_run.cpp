@@ -1,18 +1,8 @@
 #include "analysis/calculation_run.h"
 
+#include "engine/silent_progress.h"
+
 namespace quorvex::analysis {
-namespace {
-
-class SilentProgress : public engine::Progress {
-public:
-    void calculationStarted() override {}
-    void equityFound(engine::EquityLine, float) override {}
-    void runStarted() override {}
-    void solverStepped(engine::StepMark) override {}
-    void capitalizedValueFound(float) override {}
-};
-
-}  // namespace
 
 void pressCalcKey(model::Project& project)
 {
@@ -34,7 +24,7 @@ engine::CalculationOutcome calculate(model::Project& project, engine::Progress& 
 
 engine::CalculationOutcome calculate(model::Project& project)
 {
-    SilentProgress silent;
+    engine::SilentProgress silent;
     return calculate(project, silent);
 }
 

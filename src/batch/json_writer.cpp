@@ -22,33 +22,40 @@ void JsonWriter::separate()
     first_ = false;
 }
 
-JsonWriter& JsonWriter::beginObject()
+void JsonWriter::open(char bracket)
 {
     separate();
-    text_ += '{';
+    text_ += bracket;
     first_ = true;
+}
+
+void JsonWriter::close(char bracket)
+{
+    text_ += bracket;
+    first_ = false;
+}
+
+JsonWriter& JsonWriter::beginObject()
+{
+    open('{');
     return *this;
 }
 
 JsonWriter& JsonWriter::endObject()
 {
-    text_ += '}';
-    first_ = false;
+    close('}');
     return *this;
 }
 
 JsonWriter& JsonWriter::beginArray()
 {
-    separate();
-    text_ += '[';
-    first_ = true;
+    open('[');
     return *this;
 }
 
 JsonWriter& JsonWriter::endArray()
 {
-    text_ += ']';
-    first_ = false;
+    close(']');
     return *this;
 }
 

@@ -43,6 +43,8 @@ public:
 private:
     // The comma before every element but the first of its array or object.
     void separate();
+    void open(char bracket);
+    void close(char bracket);
     std::string text_;
     bool first_ = true;
 };

@@ -3,18 +3,10 @@
 #include "engine/factor_run.h"
 
 #include "engine/calculation_steps.h"
+#include "engine/silent_progress.h"
 
 namespace quorvex::engine {
 namespace {
-
-class SilentProgress : public Progress {
-public:
-    void calculationStarted() override {}
-    void equityFound(EquityLine, float) override {}
-    void runStarted() override {}
-    void solverStepped(StepMark) override {}
-    void capitalizedValueFound(float) override {}
-};
 
 bool endsCalculation(Step step) { return step == Step::finished || step == Step::failed || step == Step::needsMode; }
 
