@@ -37,6 +37,20 @@ TEST(BatchRun, TheReportsAreTheGoldenReportsOfTheScreensByteForByte)
     }
 }
 
+// The printer's form as the spooler gets it: two empty lines, condensed print and double
+// width, the title; a file beside the project when no --out is given.
+TEST(BatchRun, ThePrinterFormIsWrittenAsTheSpoolerGetsIt)
+{
+    testing::TestFileSystem folder;
+    const std::filesystem::path copy = folder.folder() / "FLEET.DTA";
+    std::filesystem::copy_file(samplePath("FLEET.DTA"), copy);
+    ASSERT_EQ(runBatchWith({"--report", "printer", copy.string()}).status, 0);
+    const std::string printed = contents(folder.folder() / "FLEET.printer.PRN");
+    EXPECT_EQ(printed.substr(0, 23),
+              "\r\n\r\n\x0f\x1b\x0e"
+              "DELIVERY FLEET\r\n");
+}
+
 TEST(BatchRun, TheSummaryTableHasARowAProjectInTheOrderGiven)
 {
     const testing::BatchResult result = runBatchWith({samplePath("WAREHSE.DTA"), samplePath("FLEET.DTA")});

@@ -9,6 +9,7 @@
 #include "analysis/calculation_run.h"
 #include "analysis/loaded_project.h"
 #include "engine/factor_run.h"
+#include "support/engine_fixtures.h"
 
 namespace quorvex::engine {
 namespace {
@@ -35,11 +36,16 @@ const ScheduledRun schedule[] = {
     {14, {.fixedAsset = 0.1f * k(14) - 0.4f}}, {16, {.fixedAsset = 0.1f * k(16) - 0.4f}},
 };
 
-class FactorRuns : public ::testing::TestWithParam<const char*> {};
+struct ProjectCase {
+    const char* name;
+    model::Project (*make)();
+};
+
+class FactorRuns : public ::testing::TestWithParam<ProjectCase> {};
 
 TEST_P(FactorRuns, EveryFactorAtOneIsTheBaseRunAndTheScheduleGivesEverySensitivityRun)
 {
-    const model::Project loaded = loadedSample(GetParam());
+    const model::Project loaded = GetParam().make();
     model::Project calculated = loaded;
     ASSERT_EQ(analysis::calculate(calculated), CalculationOutcome::finished);
 
@@ -62,11 +68,19 @@ TEST_P(FactorRuns, EveryFactorAtOneIsTheBaseRunAndTheScheduleGivesEverySensitivi
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, FactorRuns,
-                         ::testing::Values("APARTMNT.DTA", "FLEET.DTA", "PRINTSHP.DTA", "PUMPSTN.DTA", "WAREHSE.DTA"),
-                         [](const ::testing::TestParamInfo<const char*>& sample) {
-                             return std::string(sample.param).substr(0, std::string(sample.param).find('.'));
-                         });
+// The samples cover the internal and the equity rate, the life-cycle and the present-value
+// modes; the leveraged line derives an N.L. equity in a pre-pass first.
+INSTANTIATE_TEST_SUITE_P(
+    Projects, FactorRuns,
+    ::testing::Values(ProjectCase{"APARTMNT", [] { return loadedSample("APARTMNT.DTA"); }},
+                      ProjectCase{"FLEET", [] { return loadedSample("FLEET.DTA"); }},
+                      ProjectCase{"PRINTSHP", [] { return loadedSample("PRINTSHP.DTA"); }},
+                      ProjectCase{"PUMPSTN", [] { return loadedSample("PUMPSTN.DTA"); }},
+                      ProjectCase{"WAREHSE", [] { return loadedSample("WAREHSE.DTA"); }},
+                      ProjectCase{"leveragedLine", testing::leveragedLine},
+                      ProjectCase{"utilityLifeCycle", [] { return testing::utilityProject(0, 1, 0); }},
+                      ProjectCase{"utilityPresentValue", [] { return testing::utilityProject(0, 0, 1); }}),
+    [](const ::testing::TestParamInfo<ProjectCase>& project) { return std::string(project.param.name); });
 
 }  // namespace
 }  // namespace quorvex::engine
