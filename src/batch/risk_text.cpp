@@ -1,5 +1,6 @@
 #include "batch/risk_text.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace quorvex::batch {
@@ -15,10 +16,14 @@ const char* measureText(analysis::RiskMeasure measure)
     return "";
 }
 
+// Dollars in whole numbers, rates and costs per unit in six figures.
 std::string line(const char* name, const analysis::Estimate& estimate)
 {
     char text[128];
-    std::snprintf(text, sizeof text, "    %-22s %16.6g  +- %.3g\n", name, estimate.value, estimate.standardError);
+    if (std::abs(estimate.value) >= 1e4)
+        std::snprintf(text, sizeof text, "    %-22s %16.0f  +- %.0f\n", name, estimate.value, estimate.standardError);
+    else
+        std::snprintf(text, sizeof text, "    %-22s %16.6g  +- %.3g\n", name, estimate.value, estimate.standardError);
     return text;
 }
 
