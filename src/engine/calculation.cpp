@@ -113,10 +113,7 @@ Step Calculation::startCalculation()
 }
 
 // The final display pass ends the calculation; after any other the controller decides.
-Step Calculation::stepAfterPass() const
-{
-    return project_.finalPassFlag == 1 ? Step::finished : Step::afterPass;
-}
+Step Calculation::stepAfterPass() const { return project_.finalPassFlag == 1 ? Step::finished : Step::afterPass; }
 
 Step Calculation::firstPass()
 {
@@ -212,9 +209,7 @@ Step Calculation::equityDecision()
     }
     if (project.initialEquity > project.totalInitialInvestment) {
         project.initialEquity = project.totalInitialInvestment;
-        show([&](Progress& progress) {
-            progress.equityFound(EquityLine::limitedByInvestment, project.initialEquity);
-        });
+        show([&](Progress& progress) { progress.equityFound(EquityLine::limitedByInvestment, project.initialEquity); });
         return Step::pass;
     }
     if (project.initialEquity > 10) {

@@ -33,21 +33,24 @@ void Calculation::computeResidualAndInvestmentValues()
     if (project.initialEquity < 10) {
         project.initialEquity = 0;
         // The net present value and the future value of the cash flows: two running
-        // sums, each added in its own order, side by side in one loop.
+        // sums, each added in its own order, side by side in one loop. The future value
+        // compounds each flow to the time frame as typed, fraction included. Its last
+        // flow is that of the last period the pass computed: the table column of a time
+        // frame with a fraction above one half would be the period after it, which no
+        // pass of this time frame writes.
+        const float horizon = project.analysisPeriods;
         const model::Series& cashFlow = project.afterTaxNetCashFlow;
         const model::Series& discount = discountPowers_.powers(discountRate, periods);
-        const model::Series& compounding = compoundingPowers_.powers(compoundingRate, periods);
+        const model::Series& toHorizon = compoundingPowers_.powersToHorizon(compoundingRate, horizon);
         float netPresentValue = -project.totalInitialInvestment;
         float futureValue = cashFlow[periods];
         for (int p = 1; p <= periods - 1; ++p) {
             netPresentValue = netPresentValue + checkedQuotient(cashFlow[p], discount[p]);
-            futureValue = futureValue + cashFlow[p] * compounding[periods - p];
+            futureValue = futureValue + cashFlow[p] * toHorizon[p];
         }
-        if (periods >= 1)
-            netPresentValue = netPresentValue + checkedQuotient(cashFlow[periods], discount[periods]);
+        if (periods >= 1) netPresentValue = netPresentValue + checkedQuotient(cashFlow[periods], discount[periods]);
         project.residualValue = netPresentValue;
-        futureValue = futureValue - growthFactor(compoundingRate, project.analysisPeriods) *
-                                        project.totalInitialInvestment;
+        futureValue = futureValue - growthFactor(compoundingRate, horizon) * project.totalInitialInvestment;
         if (futureValue > -500 && futureValue < 0) futureValue = 0;
         project.futureValueInvest = futureValue;
     } else {
@@ -94,7 +97,8 @@ Step Calculation::lifeCycleStep()
                 project.stepGain;
     show([](Progress& progress) { progress.solverStepped(StepMark::rateOrPrice); });
     const int lifePeriods = model::periodsUpTo(project.projectLife);
-    for (int p = 1; p <= lifePeriods; ++p) project.revenuePerUnit[p] = project.revenuePerUnit[p] * project.priceAdjustment;
+    for (int p = 1; p <= lifePeriods; ++p)
+        project.revenuePerUnit[p] = project.revenuePerUnit[p] * project.priceAdjustment;
 
     // The residual from before this step's adjustment; after run 1 only a residual
     // below the tolerance forces a further step.
@@ -116,7 +120,8 @@ Step Calculation::runResult()
     project.priceRestoreFactor = checkedQuotient(project.basePricePerUnit, project.revenuePerUnit[1]);
     project.iterationCount = 0;
     const int periods = analysisPeriodCount();
-    for (int p = 1; p <= periods; ++p) project.revenuePerUnit[p] = project.revenuePerUnit[p] * project.priceRestoreFactor;
+    for (int p = 1; p <= periods; ++p)
+        project.revenuePerUnit[p] = project.revenuePerUnit[p] * project.priceRestoreFactor;
     if (project.runNumber < 17) return Step::bookkeeping;
     if (project.equityPass < EquityPass::beforeTaxPrePass) {
         // The life-cycle mode's own solve reached the limit: it goes on at once from the
@@ -138,7 +143,8 @@ Step Calculation::lifeCycleModeEnd()
     project.costSolvePhase = 0;
     project.runNumber = 0;
     project.analysisKind = AnalysisKind::rateOfReturn;
-    if (project.basePricePerUnit > 0 && project.modeLifeCycle == 1) project.basePricePerUnit = project.revenuePerUnit[1];
+    if (project.basePricePerUnit > 0 && project.modeLifeCycle == 1)
+        project.basePricePerUnit = project.revenuePerUnit[1];
     project.firstRevenuePerUnit = 0;
     return Step::pass;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/arithmetic_fault.h"
+#include "model/period_extension.h"
 
 namespace quorvex::engine {
 
@@ -44,11 +45,21 @@ float presentValue(const model::Series& flows, const model::Series& divisors, in
 
 const model::Series& PowerTable::powers(float rate, int periods)
 {
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(rate);
-    if (bits != rateBits_ || periods != periods_) {
+    const Key key{std::bit_cast<std::uint32_t>(rate), false, 0, periods};
+    if (key != key_) {
         fillPowers(powers_, rate, periods);
-        rateBits_ = bits;
-        periods_ = periods;
+        key_ = key;
+    }
+    return powers_;
+}
+
+const model::Series& PowerTable::powersToHorizon(float rate, float horizon)
+{
+    const int periods = model::periodsUpTo(horizon);
+    const Key key{std::bit_cast<std::uint32_t>(rate), true, std::bit_cast<std::uint32_t>(horizon), periods};
+    if (key != key_) {
+        for (int p = 0; p <= periods; ++p) powers_[p] = growthFactor(rate, horizon - static_cast<float>(p));
+        key_ = key;
     }
     return powers_;
 }

@@ -24,17 +24,27 @@ enum class ZeroDivisor {
 float presentValue(const model::Series& flows, float rate, int periods, float outlay,
                    ZeroDivisor zeroDivisor = ZeroDivisor::fault);
 
-// The powers (1 + rate)^p for p = 0..periods, computed once for a rate and a number of
-// periods and kept until either changes. A calculation discounts at the one discount
-// rate and compounds at the one compounding rate in every run.
+// Tables of powers of (1 + rate), computed once and kept until the rate, the periods or
+// the horizon change. A calculation discounts at the one discount rate and compounds at the one
+// compounding rate to the one time frame in every run.
 class PowerTable {
 public:
+    // (1 + rate)^p for p = 0..periods.
     const model::Series& powers(float rate, int periods);
+    // (1 + rate)^(horizon - p) for p = 0..periodsUpTo(horizon): the growth from each
+    // period to the horizon, which keeps its fraction when it has one.
+    const model::Series& powersToHorizon(float rate, float horizon);
 
 private:
+    struct Key {
+        std::uint32_t rateBits = 0;
+        bool toHorizon = false;
+        std::uint32_t horizonBits = 0;
+        int periods = -1;
+        bool operator==(const Key&) const = default;
+    };
     model::Series powers_{};
-    std::uint32_t rateBits_ = 0;
-    int periods_ = -1;
+    Key key_;
 };
 
 // The same sum with the powers taken from a table: divisors[p] = (1 + rate)^p.

@@ -1,6 +1,9 @@
 #include "engine/simulation_pass.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/arithmetic_fault.h"
 #include "model/period_extension.h"
@@ -8,8 +11,8 @@
 namespace quorvex::engine {
 
 using model::EquityPass;
-using model::Project;
 using model::periodsUpTo;
+using model::Project;
 
 namespace {
 
@@ -33,10 +36,20 @@ void initializePass(Project& project)
     }
 }
 
+// a if the condition holds, else b, chosen by the bits: the compiler keeps two such
+// choices on one condition as choices instead of moving the product of the two into a
+// branch, which would keep the loop out of vector registers.
+inline float selectBits(bool condition, float a, float b)
+{
+    const std::uint32_t mask = -static_cast<std::uint32_t>(condition);
+    return std::bit_cast<float>((std::bit_cast<std::uint32_t>(a) & mask) | (std::bit_cast<std::uint32_t>(b) & ~mask));
+}
+
 // The scalars of a pass are read into locals first: the tables and the scalars live in
 // one project, and locals let the compiler keep them in registers while the tables are
-// written. The arithmetic is the same, operation for operation.
-void computeCosts(Project& project, int lifePeriods)
+// written. The arithmetic is the same, operation for operation, and the loops have no
+// branches, so that they run in vector registers.
+[[gnu::target_clones("avx2", "default")]] void computeCosts(Project& project, int lifePeriods)
 {
     const float priceFactor = project.priceFactor;
     const float unitsFactor = project.unitsFactor;
@@ -58,20 +71,20 @@ void computeCosts(Project& project, int lifePeriods)
         const float inventoryAdValorem =
             (totalFixedCost + totalVariableCost) * inventoryAdValoremRate * workingCapitalRate * fixedAssetFactor;
         totalFixedCost = totalFixedCost + inventoryAdValorem;
+        // The unit variable cost divides by the units only above one unit. Below, the
+        // division is by 1 * 1, which leaves the cost as it is: no branch, and no
+        // product or division that the rule would not make, so no fault flag it would
+        // not raise.
+        const bool perUnit = units > 1;
+        const float divisor = (perUnit ? units : 1.0f) * selectBits(perUnit, unitsFactor, 1.0f);
         project.operatingRevenues[p] = operatingRevenues;
         project.directCosts[p] = directCosts;
         project.revenueAdValorem[p] = revenueAdValorem;
         project.totalVariableCost[p] = totalVariableCost;
         project.inventoryAdValorem[p] = inventoryAdValorem;
         project.totalFixedCost[p] = totalFixedCost;
+        project.unitVariableCost[p] = totalVariableCost / divisor;
         project.totalCost[p] = totalFixedCost + totalVariableCost;
-    }
-    // The unit variable cost in a loop of its own, so that the loop above has no
-    // branches and runs in vector registers.
-    for (int p = 1; p <= lifePeriods; ++p) {
-        const float units = project.units[p];
-        project.unitVariableCost[p] = units > 1 ? project.totalVariableCost[p] / (units * unitsFactor)
-                                                : project.totalVariableCost[p];
     }
 }
 
@@ -86,45 +99,28 @@ void computeWorkingCapitalAndInvestment(Project& project, int lifePeriods)
 {
     const float assetFactor = project.fixedAssetFactor;
     project.initialWorkingCapital = workingCapitalFor(project, 1);
-    float level = workingCapitalFor(project, 2);
-    project.workingCapitalLevel[1] = level;
-    project.additionalWorkingCapital[1] = level - project.initialWorkingCapital;
+    project.workingCapitalLevel[1] = workingCapitalFor(project, 2);
+    project.additionalWorkingCapital[1] = project.workingCapitalLevel[1] - project.initialWorkingCapital;
     project.investment[1] = project.newFixedAssets[1] * assetFactor + project.additionalWorkingCapital[1];
-    for (int p = 3; p <= lifePeriods; ++p) {
-        const int q = p - 1;
-        // The level of the period before is carried in a local rather than read back
-        // from the row just written.
-        const float previousLevel = level;
-        level = workingCapitalFor(project, p);
-        project.workingCapitalLevel[q] = level;
-        project.additionalWorkingCapital[q] = level - previousLevel;
+    // The levels of periods 2..life - 1, then their changes: two loops without carried
+    // state in place of one that carries the level of the period before.
+    for (int q = 2; q <= lifePeriods - 1; ++q) project.workingCapitalLevel[q] = workingCapitalFor(project, q + 1);
+    for (int q = 2; q <= lifePeriods - 1; ++q) {
+        project.additionalWorkingCapital[q] = project.workingCapitalLevel[q] - project.workingCapitalLevel[q - 1];
         project.investment[q] = project.newFixedAssets[q] * assetFactor + project.additionalWorkingCapital[q];
     }
     // A life below one period (only a damaged file can hold one) still ends in period 1.
     project.lastLifePeriod = static_cast<float>(std::max(lifePeriods, 1));
 }
 
-void computeEndingValues(Project& project)
+// The ending values that need no sum over the life: what the period loop needs first.
+void startEndingValues(Project& project)
 {
-    const int last = static_cast<int>(project.lastLifePeriod);
     const float assetFactor = project.fixedAssetFactor;
     project.residualValue = 0;
-    float grossAssetValue = project.beginningInvestment * assetFactor + project.nonTaxedGain;
-    float lifeDepreciationTotal = 0;
     // An amount entered for the last period of the life is dropped: the divestment
     // takes its place.
-    project.newFixedAssets[last] = 0;
-    for (int p = 1; p <= last; ++p) {
-        grossAssetValue = grossAssetValue + project.newFixedAssets[p] * assetFactor;
-        lifeDepreciationTotal = lifeDepreciationTotal + project.depreciation[p] * assetFactor;
-    }
-    project.grossAssetValue = grossAssetValue;
-    project.lifeDepreciationTotal = lifeDepreciationTotal;
-    project.endingBookValue = grossAssetValue - lifeDepreciationTotal;
-    // The factor reaches the divested book value once more here and once more below.
-    project.newFixedAssets[last] = -project.endingBookValue * assetFactor;
-    project.additionalWorkingCapital[last] = -project.workingCapitalLevel[last - 1];
-    project.investment[last] = project.newFixedAssets[last] * assetFactor + project.additionalWorkingCapital[last];
+    project.newFixedAssets[static_cast<int>(project.lastLifePeriod)] = 0;
     project.totalInitialInvestment = project.beginningInvestment * assetFactor + project.initialWorkingCapital;
     if (project.equityPass == EquityPass::beforeTaxPrePass) project.afterTaxFactor = 1;
     project.equityBalance = project.initialEquity * assetFactor - project.totalInitialInvestment;
@@ -140,62 +136,150 @@ void computeEndingValues(Project& project)
     }
 }
 
-// The period loop. The balance of a period earns or costs interest in that period on
-// the amount at its beginning; with no equity, money that accumulates after the life
-// earns the discount rate after tax.
-void runPeriods(Project& project, PassPurpose purpose)
+// The book value at the end of the life from its sums, and the divestment of the last
+// period of the life: the book value and all working capital come back.
+void divest(Project& project, float grossAssetValue, float lifeDepreciationTotal)
 {
-    const int periods = periodsUpTo(project.analysisPeriods);
-    const bool interestComputed = purpose == PassPurpose::calculation;
-    const bool taxesApplied = project.equityPass < EquityPass::beforeTaxPrePass;
+    const int last = static_cast<int>(project.lastLifePeriod);
     const float assetFactor = project.fixedAssetFactor;
+    project.grossAssetValue = grossAssetValue;
+    project.lifeDepreciationTotal = lifeDepreciationTotal;
+    project.endingBookValue = grossAssetValue - lifeDepreciationTotal;
+    // The factor reaches the divested book value once more here and once more below.
+    project.newFixedAssets[last] = -project.endingBookValue * assetFactor;
+    project.additionalWorkingCapital[last] = -project.workingCapitalLevel[last - 1];
+    project.investment[last] = project.newFixedAssets[last] * assetFactor + project.additionalWorkingCapital[last];
+}
+
+// The values of a pass that every period of the period loop reads.
+struct PeriodTerms {
+    float assetFactor;
+    float afterTaxFactor;
+    float taxRate;
+    bool taxesApplied;
+};
+
+// The earnings and the cash flow of period p from its interest and its depreciation D.
+inline void computeEarnings(Project& project, int p, float periodDepreciation, const PeriodTerms& terms,
+                            bool firstPeriod)
+{
+    const float netRevenues = project.interestIncomeExpense[p] + project.operatingRevenues[p] + project.otherIncome[p];
+    const float operatingProfit = netRevenues - project.totalVariableCost[p] - project.totalFixedCost[p];
+    const float taxableEarnings = operatingProfit - periodDepreciation;
+    float afterTaxEarnings = taxableEarnings * terms.afterTaxFactor + periodDepreciation;
+    if (terms.taxesApplied) {
+        // A negative taxable income yields a negative tax.
+        const float taxDebitsApplied = taxableEarnings * terms.taxRate + project.taxDebits[p];
+        project.taxDebitsApplied[p] = taxDebitsApplied;
+        afterTaxEarnings = taxableEarnings + (project.taxCredits[p] - taxDebitsApplied) + periodDepreciation;
+    }
+    // The credit of period 1 carries the investment tax credit and scales with the assets.
+    if (firstPeriod)
+        afterTaxEarnings = afterTaxEarnings - project.taxCredits[1] + project.taxCredits[1] * terms.assetFactor;
+    project.netRevenues[p] = netRevenues;
+    project.taxableEarnings[p] = taxableEarnings;
+    project.afterTaxEarnings[p] = afterTaxEarnings;
+    project.afterTaxNetCashFlow[p] = afterTaxEarnings - project.investment[p];
+    project.operatingProfit[p] = operatingProfit;
+}
+
+// Periods first..last whose interest is already in the table: no period needs the one
+// before, so the loop runs in vector registers. withinLifeFlag is 1 or 0 for them all.
+[[gnu::target_clones("avx2", "default")]] void computeEarningsOf(Project& project, int first, int last,
+                                                                 float withinLifeFlag, const PeriodTerms& terms)
+{
+    if (first == 1 && last >= 1) {
+        computeEarnings(project, 1, project.depreciation[1] * terms.assetFactor * withinLifeFlag, terms, true);
+        first = 2;
+    }
+    for (int p = first; p <= last; ++p)
+        computeEarnings(project, p, project.depreciation[p] * terms.assetFactor * withinLifeFlag, terms, false);
+}
+
+// The same for the periods first..last but one, which waits for the divestment.
+void computeEarningsBesides(Project& project, int first, int last, int besides, float withinLifeFlag,
+                            const PeriodTerms& terms)
+{
+    computeEarningsOf(project, first, std::min(last, besides - 1), withinLifeFlag, terms);
+    computeEarningsOf(project, std::max(first, besides + 1), last, withinLifeFlag, terms);
+}
+
+// The ending values and the period loop. The balance of a period earns or costs
+// interest in that period on the amount at its beginning; with no equity, money that
+// accumulates after the life earns the discount rate after tax. Only those interest
+// rows depend on the periods before: the periods whose interest does not are computed
+// first, side by side, except the life's last, which waits for the book value. Then
+// one loop adds up the book value over the life and the running cash of the periods
+// before the last, three chains of additions that do not wait on each other.
+void runEndingValuesAndPeriods(Project& project, PassPurpose purpose)
+{
+    startEndingValues(project);
+    const int periods = periodsUpTo(project.analysisPeriods);
+    const int last = static_cast<int>(project.lastLifePeriod);
+    const bool interestComputed = purpose == PassPurpose::calculation;
     const float initialEquity = project.initialEquity;
     const float projectLife = project.projectLife;
-    const float borrowingRate = project.borrowingRate;
-    const float reinvestmentRate = project.reinvestmentRate;
-    const float discountRate = project.discountRate;
-    const float afterTaxFactor = project.afterTaxFactor;
-    const float taxRate = project.taxRate;
+    const PeriodTerms terms{project.fixedAssetFactor, project.afterTaxFactor, project.taxRate,
+                            project.equityPass < EquityPass::beforeTaxPrePass};
+    // The first period after the life (p > projectLife), and the first whose interest
+    // depends on the balance of the period before.
+    const int afterLife = std::isnan(projectLife) ? periods + 1 : std::min(periodsUpTo(projectLife) + 1, periods + 1);
+    int carried = periods + 1;
+    if (interestComputed && initialEquity > 10) carried = 1;
+    if (interestComputed && initialEquity < 10) carried = afterLife;
+    const int lastFree = carried - 1;
+    const auto flagOf = [&](int p) { return p < afterLife ? 1.0f : 0.0f; };
+
     float withinLifeFlag = project.withinLifeFlag;
     float cumulativeCash = project.cumulativeCash;
     float equityBalance = project.equityBalance;
-    for (int p = 1; p <= periods; ++p) {
-        if (static_cast<float>(p) > projectLife) withinLifeFlag = 0;
-        const float periodDepreciation = project.depreciation[p] * assetFactor * withinLifeFlag;
-        if (interestComputed) {
-            if (initialEquity > 10 && equityBalance < 0) {
-                project.interestIncomeExpense[p] = equityBalance * borrowingRate;
-                project.borrowedBalance[p] = -equityBalance / 1000;
-                project.reinvestedBalance[p] = 0;
-            } else if (initialEquity > 10 && equityBalance > 0) {
-                project.interestIncomeExpense[p] = equityBalance * reinvestmentRate;
-                project.reinvestedBalance[p] = equityBalance / 1000;
-                project.borrowedBalance[p] = 0;
-            } else if (static_cast<float>(p) > projectLife && initialEquity < 10) {
-                project.interestIncomeExpense[p] = checkedQuotient(cumulativeCash * discountRate, afterTaxFactor);
-            }
-        }
-        const float netRevenues = project.interestIncomeExpense[p] + project.operatingRevenues[p] + project.otherIncome[p];
-        const float operatingProfit = netRevenues - project.totalVariableCost[p] - project.totalFixedCost[p];
-        const float taxableEarnings = operatingProfit - periodDepreciation;
-        float afterTaxEarnings = taxableEarnings * afterTaxFactor + periodDepreciation;
-        if (taxesApplied) {
-            // A negative taxable income yields a negative tax.
-            const float taxDebitsApplied = taxableEarnings * taxRate + project.taxDebits[p];
-            project.taxDebitsApplied[p] = taxDebitsApplied;
-            afterTaxEarnings = taxableEarnings + (project.taxCredits[p] - taxDebitsApplied) + periodDepreciation;
-        }
-        // The credit of period 1 carries the investment tax credit and scales with the assets.
-        if (p == 1) afterTaxEarnings = afterTaxEarnings - project.taxCredits[1] + project.taxCredits[1] * assetFactor;
-        const float afterTaxNetCashFlow = afterTaxEarnings - project.investment[p];
-        cumulativeCash = cumulativeCash + afterTaxNetCashFlow;
-        project.netRevenues[p] = netRevenues;
-        project.taxableEarnings[p] = taxableEarnings;
-        project.afterTaxEarnings[p] = afterTaxEarnings;
-        project.afterTaxNetCashFlow[p] = afterTaxNetCashFlow;
+    const auto addToCash = [&](int p) {
+        cumulativeCash = cumulativeCash + project.afterTaxNetCashFlow[p];
         project.cumulativeNetCashFlow[p] = cumulativeCash * 0.001f;
-        project.operatingProfit[p] = operatingProfit;
-        equityBalance = initialEquity * assetFactor + cumulativeCash;
+        equityBalance = initialEquity * terms.assetFactor + cumulativeCash;
+    };
+
+    computeEarningsBesides(project, 1, std::min(lastFree, afterLife - 1), last, withinLifeFlag, terms);
+    if (lastFree >= afterLife) {
+        withinLifeFlag = 0;
+        computeEarningsBesides(project, afterLife, lastFree, last, withinLifeFlag, terms);
+    }
+
+    float grossAssetValue = project.beginningInvestment * terms.assetFactor + project.nonTaxedGain;
+    float lifeDepreciationTotal = 0;
+    const auto addToBookValue = [&](int p) {
+        grossAssetValue = grossAssetValue + project.newFixedAssets[p] * terms.assetFactor;
+        lifeDepreciationTotal = lifeDepreciationTotal + project.depreciation[p] * terms.assetFactor;
+    };
+    const int addedBefore = std::min(last - 1, lastFree);
+    for (int p = 1; p <= addedBefore; ++p) {
+        addToBookValue(p);
+        addToCash(p);
+    }
+    for (int p = addedBefore + 1; p <= last; ++p) addToBookValue(p);
+    divest(project, grossAssetValue, lifeDepreciationTotal);
+    if (last <= lastFree) computeEarningsOf(project, last, last, flagOf(last), terms);
+    for (int p = addedBefore + 1; p <= lastFree; ++p) addToCash(p);
+
+    const float borrowingRate = project.borrowingRate;
+    const float reinvestmentRate = project.reinvestmentRate;
+    const float discountRate = project.discountRate;
+    for (int p = carried; p <= periods; ++p) {
+        if (p >= afterLife) withinLifeFlag = 0;
+        const float periodDepreciation = project.depreciation[p] * terms.assetFactor * withinLifeFlag;
+        if (initialEquity > 10 && equityBalance < 0) {
+            project.interestIncomeExpense[p] = equityBalance * borrowingRate;
+            project.borrowedBalance[p] = -equityBalance / 1000;
+            project.reinvestedBalance[p] = 0;
+        } else if (initialEquity > 10 && equityBalance > 0) {
+            project.interestIncomeExpense[p] = equityBalance * reinvestmentRate;
+            project.reinvestedBalance[p] = equityBalance / 1000;
+            project.borrowedBalance[p] = 0;
+        } else if (p >= afterLife && initialEquity < 10) {
+            project.interestIncomeExpense[p] = checkedQuotient(cumulativeCash * discountRate, terms.afterTaxFactor);
+        }
+        computeEarnings(project, p, periodDepreciation, terms, p == 1);
+        addToCash(p);
     }
     project.withinLifeFlag = withinLifeFlag;
     project.cumulativeCash = cumulativeCash;
@@ -209,8 +293,7 @@ void runPass(Project& project, PassPurpose purpose)
     const int lifePeriods = periodsUpTo(project.projectLife);
     computeCosts(project, lifePeriods);
     computeWorkingCapitalAndInvestment(project, lifePeriods);
-    computeEndingValues(project);
-    runPeriods(project, purpose);
+    runEndingValuesAndPeriods(project, purpose);
 }
 
 void startPass(Project& project, PassPurpose purpose)

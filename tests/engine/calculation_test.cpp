@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "engine/arithmetic_fault.h"
-#include "support/engine_fixtures.h"
 #include "engine/simulation_pass.h"
 #include "model/run_time_error.h"
+#include "support/engine_fixtures.h"
 
 namespace quorvex::engine {
 namespace {
@@ -18,10 +18,7 @@ namespace {
 using model::Project;
 using testing::RecordingProgress;
 
-CalculationResult calculate(Project& project, RecordingProgress& progress)
-{
-    return runCalculation(project, progress);
-}
+CalculationResult calculate(Project& project, RecordingProgress& progress) { return runCalculation(project, progress); }
 
 double residualAtDiscountRate(const Project& project)
 {

@@ -123,8 +123,8 @@ TEST(PrePass, DerivesTheNonLeveragedEquityAndStartsAgainWithIt)
     ASSERT_EQ(calculated.result.outcome, CalculationOutcome::finished);
     const Project& project = calculated.project;
     const std::string& events = calculated.progress.events;
-    const std::string line = "NL=" + std::to_string(project.initialEquity) + " B E=" +
-                             std::to_string(project.initialEquity) + " $ ";
+    const std::string line =
+        "NL=" + std::to_string(project.initialEquity) + " B E=" + std::to_string(project.initialEquity) + " $ ";
     EXPECT_NE(events.find(line), std::string::npos) << events;
     EXPECT_EQ(calculated.progress.count("B"), 2);
     EXPECT_EQ(calculated.progress.count("$"), 12) << "the pre-pass and the 11 runs";

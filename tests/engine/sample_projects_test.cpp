@@ -5,26 +5,13 @@
 #if __has_include("files/project_file.h")
 
 #include <cmath>
-#include <fstream>
 
 #include "engine/calculation.h"
-#include "support/engine_fixtures.h"
 #include "engine/simulation_pass.h"
-#include "files/project_file.h"
+#include "support/engine_fixtures.h"
 
 namespace quorvex::engine {
 namespace {
-
-model::Project loadSample(const std::string& name)
-{
-    model::Project project;
-    model::applyDefaults(project);
-    model::resetForLoad(project);
-    std::ifstream input(std::string(QUORVEX_SOURCE_DIR "/samples/") + name, std::ios::binary);
-    files::readProjectFile(input, project);
-    project.dataState = 0;
-    return project;
-}
 
 // The residual of the pass's tables at the discount rate: the net present value without
 // equity, the present value of the ending balance less the equity with it.
@@ -51,7 +38,7 @@ class SampleProjects : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SampleProjects, TheReportedFiguresReproduceThemselves)
 {
-    const model::Project entered = loadSample(GetParam());
+    const model::Project entered = testing::loadSample(GetParam());
     model::Project project = entered;
     testing::RecordingProgress progress;
     ASSERT_EQ(runCalculation(project, progress).outcome, CalculationOutcome::finished) << progress.events;

@@ -176,8 +176,7 @@ TEST(SimulationPass, ThePeriodOneCreditScalesWithTheFixedAssets)
     project.fixedAssetFactor = 0.9f;
     runPass(project);
     const float depreciation = 300 * 0.9f;
-    const float beforeCredit =
-        project.taxableEarnings[1] + (200 - project.taxDebitsApplied[1]) + depreciation;
+    const float beforeCredit = project.taxableEarnings[1] + (200 - project.taxDebitsApplied[1]) + depreciation;
     EXPECT_EQ(project.afterTaxEarnings[1], beforeCredit - 200 + 200 * 0.9f);
     EXPECT_NE(project.afterTaxEarnings[1], unscaled);
 }

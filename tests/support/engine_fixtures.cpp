@@ -1,5 +1,8 @@
 #include "support/engine_fixtures.h"
 
+#include <fstream>
+
+#include "files/project_file.h"
 #include "model/period_extension.h"
 
 namespace quorvex::testing {
@@ -150,6 +153,30 @@ model::Project utilityProject(float modeRateOfReturn, float modeLifeCycle, float
     project.basePricePerUnit = 15;
     project.firstPayrollPerPeriod = 30000;
     extend(project);
+    return project;
+}
+
+model::Project fractionalLine(float analysisPeriods, float projectLife, char mode, bool financed)
+{
+    model::Project project = financed ? financedLine() : processingLine();
+    project.analysisPeriods = analysisPeriods;
+    project.projectLife = projectLife;
+    project.modeRateOfReturn = mode == 'R';
+    project.modeLifeCycle = mode == 'L';
+    project.modePresentValue = mode == 'P';
+    extend(project);
+    project.afterTaxNetCashFlow[11] = 1.0e6f;
+    return project;
+}
+
+model::Project loadSample(const std::string& fileName)
+{
+    model::Project project;
+    model::applyDefaults(project);
+    model::resetForLoad(project);
+    std::ifstream input(std::string(QUORVEX_SOURCE_DIR "/samples/") + fileName, std::ios::binary);
+    files::readProjectFile(input, project);
+    project.dataState = 0;
     return project;
 }
 

@@ -29,6 +29,14 @@ model::Project utilityProject(float modeRateOfReturn, float modeLifeCycle, float
 // investment of 10,000, which comes back whole in period 3.
 model::Project bareVenture(float otherIncomeOfPeriodOne);
 
+// The food-processing line over a time frame and a life of its own, in one mode ('R',
+// 'L' or 'P'), with or without its equity financing. An earlier calculation over a
+// longer time frame has left a flow in column 11, which no pass of these time frames
+// writes.
+model::Project fractionalLine(float analysisPeriods, float projectLife, char mode, bool financed);
+// A project of samples/ as loading it leaves it (before its refresh pass).
+model::Project loadSample(const std::string& fileName);
+
 // Sets the first-period values of a project over its periods again after a change.
 void extend(model::Project& project);
 

@@ -1,0 +1,41 @@
+// The benchmarks' view of the engine whose headers the including file sees: today's
+// for the benchmark program, the earlier one for benchmarks/before/, where the
+// namespace quorvex stands for quorvex_before. Each includer gets its own adapter,
+// hence the unnamed namespace.
+#pragma once
+
+#include "calculation_benchmarks.h"
+#include "engine/calculation.h"
+#include "engine/simulation_pass.h"
+#include "support/engine_fixtures.h"
+
+namespace engine_benchmarks {
+namespace {
+
+class SilentProgress : public quorvex::engine::Progress {
+public:
+    void calculationStarted() override {}
+    void equityFound(quorvex::engine::EquityLine, float) override {}
+    void runStarted() override {}
+    void solverStepped(quorvex::engine::StepMark) override {}
+    void capitalizedValueFound(float) override {}
+};
+
+struct EngineAdapter {
+    using Project = quorvex::model::Project;
+    static Project utilityProject(float rateOfReturn, float lifeCycle, float presentValue)
+    {
+        return quorvex::testing::utilityProject(rateOfReturn, lifeCycle, presentValue);
+    }
+    static CalculationEnd runCalculation(Project& project)
+    {
+        SilentProgress progress;
+        const quorvex::engine::CalculationResult result = quorvex::engine::runCalculation(project, progress);
+        return {result.outcome == quorvex::engine::CalculationOutcome::finished, result.passes};
+    }
+    static void startPass(Project& project) { quorvex::engine::startPass(project); }
+    static void runPass(Project& project) { quorvex::engine::runPass(project); }
+};
+
+}  // namespace
+}  // namespace engine_benchmarks
