@@ -16,12 +16,13 @@ namespace fs = std::filesystem;
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
 // The flags of a browser that reaches for nothing outside the machine, in a profile of
-// its own; the sandbox is off only for root, which Chromium refuses to sandbox.
+// its own; the sandbox is off only for root, which Chromium refuses to sandbox. A browser
+// that hangs is ended after two minutes.
 std::string commandFor(const std::string& program, const fs::path& workFolder, const std::string& action)
 {
     static int profiles = 0;
     const fs::path profile = workFolder / ("chromium-profile-" + std::to_string(++profiles));
-    std::string command = quoted(program) +
+    std::string command = "timeout 120 " + quoted(program) +
                           " --headless --disable-gpu --no-first-run --disable-background-networking"
                           " --disable-component-update --disable-sync --allow-file-access-from-files"
                           " --enable-logging=stderr --v=0 --user-data-dir=" +
