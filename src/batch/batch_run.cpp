@@ -69,6 +69,8 @@ public:
 
 private:
     void openOutputs();
+    std::size_t runRiskAnalyses(const std::vector<ProjectTask>& tasks, const std::atomic<bool>* stop);
+    std::size_t runProjects(const std::vector<ProjectTask>& tasks, const std::atomic<bool>* stop);
     Rendered render(ProjectOutcome outcome) const;
     void consume(Rendered& rendered);
     void closeOutputs();
@@ -166,6 +168,40 @@ int Batch::exitStatus(bool stopped) const
     return anyCantCompute_ ? 1 : 0;
 }
 
+// A risk analysis spends the threads on its trials, one project after another; the bar
+// shows the trials of the project under way.
+std::size_t Batch::runRiskAnalyses(const std::vector<ProjectTask>& tasks, const std::atomic<bool>* stop)
+{
+    ProgressBar bar(console_.err, "trials", console_.errIsTerminal);
+    const analysis::ProgressReport trialProgress = [&](std::size_t trials, std::size_t count) {
+        bar.update(trials, count);
+    };
+    std::size_t done = 0;
+    for (; done < tasks.size() && !(stop && stop->load()); ++done) {
+        Rendered rendered = render(runProject(tasks[done], options_, trialProgress, stop));
+        bar.finish();
+        consume(rendered);
+    }
+    return done;
+}
+
+// The projects on the threads of -j, consumed in the order of the arguments.
+std::size_t Batch::runProjects(const std::vector<ProjectTask>& tasks, const std::atomic<bool>* stop)
+{
+    ProgressBar bar(console_.err, "projects", console_.errIsTerminal && tasks.size() > fewProjects);
+    const std::size_t done = runInOrder<Rendered>(
+        tasks.size(), options_.jobs, [&](std::size_t i) { return render(runProject(tasks[i], options_)); },
+        [&](std::size_t i, Rendered& rendered) {
+            // The bar's line is cleared for what is written on the same terminal.
+            if (console_.outIsTerminal || !rendered.err.empty()) bar.finish();
+            consume(rendered);
+            bar.update(i + 1, tasks.size());
+        },
+        stop);
+    bar.finish();
+    return done;
+}
+
 int Batch::run(const std::atomic<bool>* stop)
 {
     try {
@@ -175,32 +211,7 @@ int Batch::run(const std::atomic<bool>* stop)
         return 2;
     }
     const std::vector<ProjectTask> tasks = tasksOf(options_.files);
-    std::size_t done = 0;
-    if (options_.risk) {
-        // A risk analysis spends the threads on its trials, one project after another;
-        // the bar shows the trials of the project under way.
-        ProgressBar bar(console_.err, "trials", console_.errIsTerminal);
-        const analysis::ProgressReport trialProgress = [&](std::size_t trials, std::size_t count) {
-            bar.update(trials, count);
-        };
-        for (; done < tasks.size() && !(stop && stop->load()); ++done) {
-            Rendered rendered = render(runProject(tasks[done], options_, trialProgress, stop));
-            bar.finish();
-            consume(rendered);
-        }
-    } else {
-        ProgressBar bar(console_.err, "projects", console_.errIsTerminal && tasks.size() > fewProjects);
-        done = runInOrder<Rendered>(
-            tasks.size(), options_.jobs, [&](std::size_t i) { return render(runProject(tasks[i], options_)); },
-            [&](std::size_t i, Rendered& rendered) {
-                // The bar's line is cleared for what is written on the same terminal.
-                if (console_.outIsTerminal || !rendered.err.empty()) bar.finish();
-                consume(rendered);
-                bar.update(i + 1, tasks.size());
-            },
-            stop);
-        bar.finish();
-    }
+    const std::size_t done = options_.risk ? runRiskAnalyses(tasks, stop) : runProjects(tasks, stop);
     const bool stopped = (stop && stop->load()) || done < tasks.size();
     closeOutputs();
     if (stopped) console_.err << "quorvex-batch: stopped after " << done << " of " << tasks.size() << " projects\n";
