@@ -187,9 +187,13 @@ std::string histogramChart(const std::vector<double>& values, const std::optiona
     if (hurdle) range.push_back(*hurdle);
     const Axis xAxis = axisOver(range, margin, width - margin);
     const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    // About the square root of the count of bins, at most 40; one bar 10 pixels wide about
+    // the value when every value is the same.
+    const bool spread = *highest > *lowest;
     const std::size_t binCount =
-        std::clamp<std::size_t>(static_cast<std::size_t>(std::sqrt(static_cast<double>(values.size()))), 1, 40);
-    const double binWidth = *highest > *lowest ? (*highest - *lowest) / static_cast<double>(binCount) : 1;
+        spread ? std::clamp<std::size_t>(static_cast<std::size_t>(std::sqrt(static_cast<double>(values.size()))), 1, 40)
+               : 1;
+    const double binWidth = spread ? (*highest - *lowest) / static_cast<double>(binCount) : 1;
     std::vector<std::size_t> counts(binCount);
     for (double value : values)
         ++counts[std::min(binCount - 1, static_cast<std::size_t>((value - *lowest) / binWidth))];
@@ -201,10 +205,11 @@ std::string histogramChart(const std::vector<double>& values, const std::optiona
            attribute("y1", yAxis.at(0)) + attribute("y2", yAxis.at(0)) + "/>";
     for (std::size_t i = 0; i < binCount; ++i) {
         const double low = *lowest + binWidth * static_cast<double>(i);
-        const double high = i + 1 == binCount && *highest > *lowest ? *highest : low + binWidth;
+        const bool last = i + 1 == binCount;
+        const double high = spread ? (last ? *highest : low + binWidth) : low;
         const auto count = static_cast<double>(counts[i]);
-        const double left = xAxis.at(low);
-        const double right = *highest > *lowest ? xAxis.at(high) : left + 10;
+        const double left = spread ? xAxis.at(low) : xAxis.at(low) - 5;
+        const double right = spread ? xAxis.at(high) : left + 10;
         svg += "<rect class=\"bin\"" + attribute("x", left) + attribute("y", yAxis.at(count)) +
                attribute("width", right - left) + attribute("height", yAxis.at(0) - yAxis.at(count)) +
                attribute("data-count", std::to_string(counts[i])) + dataValue("data-low", low) +
