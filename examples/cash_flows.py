@@ -1,5 +1,5 @@
 """Loads a sample project, calculates it, plots its cash flows and its tornado of
-sensitivities, and runs a small risk analysis of its prices; writes the figures as PNG.
+sensitivities, and runs a small risk analysis; writes the figures as PNG.
 
     PYTHONPATH=build/release/python python3 examples/cash_flows.py samples/FLEET.DTA out/
 
@@ -8,11 +8,8 @@ Without a display set MPLBACKEND=Agg.
 
 import argparse
 import pathlib
-from concurrent.futures import ThreadPoolExecutor
 
 import matplotlib.pyplot as plt
-import numpy
-
 import quorvex
 
 
@@ -46,29 +43,16 @@ def plot_tornado(result: quorvex.Result, title: str, path: pathlib.Path) -> None
     plt.close(figure)
 
 
-def price_risk(project: quorvex.Project, trials: int, seed: int) -> numpy.ndarray:
-    """The rates of return of the project with its prices scaled by a factor drawn
-    uniformly from 0.9 to 1.1 for each trial; the trials run on a thread pool (the
-    calculation releases the GIL). Trials that cannot compute are left out."""
-    factors = numpy.random.default_rng(seed).uniform(0.9, 1.1, trials).astype(numpy.float32)
-
-    def trial(factor: numpy.float32) -> float:
-        varied = project.copy()
-        varied.revenue_per_unit[1:] *= factor
-        try:
-            return varied.calculate().rate
-        except quorvex.Error:
-            return numpy.nan
-
-    with ThreadPoolExecutor() as pool:
-        rates = numpy.array(list(pool.map(trial, factors)))
-    return rates[~numpy.isnan(rates)]
-
-
-def plot_risk(rates: numpy.ndarray, title: str, path: pathlib.Path) -> None:
+def plot_risk(trials, title: str, path: pathlib.Path) -> None:
+    """The histogram of the measured values of the risk trials, with the hurdle marked."""
+    measure, figures = trials.attrs["measure"], trials.attrs["figures"]
     figure, axes = plt.subplots(figsize=(8, 4))
-    axes.hist(rates, bins=20, color="tab:purple")
-    axes.set(title=f"{title}: rate of return with prices ±10 % ({len(rates)} trials)", xlabel="rate", ylabel="trials")
+    axes.hist(trials["measured"].dropna(), bins=20, color="tab:purple")
+    if trials.attrs["hurdle"] is not None:
+        axes.axvline(trials.attrs["hurdle"], color="black", linestyle="--", label="hurdle")
+        axes.legend()
+    axes.set(title=f"{title}: {measure} over {trials.attrs['computed']} trials, P50 {figures['p50']:.4f}",
+             xlabel=measure, ylabel="trials")
     figure.tight_layout()
     figure.savefig(path)
     plt.close(figure)
@@ -88,10 +72,11 @@ def main() -> None:
     arguments.folder.mkdir(parents=True, exist_ok=True)
     plot_cash_flows(result, title, arguments.folder / "cash_flows.png")
     plot_tornado(result, title, arguments.folder / "tornado.png")
-    rates = price_risk(project, arguments.trials, arguments.seed)
-    plot_risk(rates, title, arguments.folder / "risk.png")
-    print(f"{title}: rate {result.rate:.4f}; with prices ±10 %: 5 % of trials below {numpy.quantile(rates, 0.05):.4f}, "
-          f"95 % below {numpy.quantile(rates, 0.95):.4f}")
+    # Each of the five sensitivity factors drawn from a triangle of 90 % to 110 %.
+    trials = quorvex.risk(project, arguments.trials, seed=arguments.seed)
+    plot_risk(trials, title, arguments.folder / "risk.png")
+    figures = trials.attrs["figures"]
+    print(f"{title}: rate {result.rate:.4f}; risk: P5 {figures['p5']:.4f}, P95 {figures['p95']:.4f}")
 
 
 if __name__ == "__main__":

@@ -5,9 +5,10 @@ as the program does, and many project files calculated on a Dask cluster.
     project = quorvex.load("samples/FLEET.DTA")
     result = project.calculate()
     result.rate, result.periods["A.T. NET CASH FLOW"], result.report("sideways")
+    trials = quorvex.risk(project, 1000, vary={"price": "tri:0.8,1,1.2"}, seed=1)
 """
 
-from ._core import FIGURE_NAMES, Project, Result, load, new
+from ._core import FIGURE_NAMES, Project, Result, load, new, risk
 from .errors import ArithmeticFault, CannotCompute, EntryRefused, Error, FileError, NoAnalysisMode
 
 __all__ = [
@@ -22,4 +23,5 @@ __all__ = [
     "Result",
     "load",
     "new",
+    "risk",
 ]

@@ -2,7 +2,7 @@
 are in the module itself: help(quorvex.Project))."""
 
 import os
-from collections.abc import Iterable, Mapping
+from collections.abc import Iterable, Mapping, Sequence
 from typing import Optional, Union
 
 import numpy
@@ -55,6 +55,16 @@ def new(
     learning_curve: tuple[float, float] = ...,
     market_entry_curve: tuple[float, float] = ...,
 ) -> Project: ...
+def risk(
+    project: Project,
+    trials: int,
+    *,
+    vary: Mapping[str, Union[str, Sequence[Union[str, float]]]] = ...,
+    seed: int = 1,
+    correlate: Mapping[tuple[str, str], float] = ...,
+    hurdle: Optional[float] = None,
+    threads: Optional[int] = None,
+) -> pandas.DataFrame: ...
 
 class Result:
     @property
@@ -85,6 +95,8 @@ class Result:
     def profit_share(self) -> float: ...
     @property
     def figures(self) -> dict[str, Optional[float]]: ...
+    @property
+    def metrics(self) -> dict[str, Union[float, int, bool, None]]: ...
     @property
     def sensitivities(self) -> pandas.DataFrame: ...
     @property

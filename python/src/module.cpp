@@ -4,6 +4,7 @@
 #include "errors.h"
 #include "project_object.h"
 #include "result_object.h"
+#include "risk_object.h"
 
 PYBIND11_MODULE(_core, module)
 {
@@ -11,4 +12,5 @@ PYBIND11_MODULE(_core, module)
     quorvex::python::translateRunTimeErrors();
     quorvex::python::bindResult(module);
     quorvex::python::bindProject(module);
+    quorvex::python::bindRisk(module);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "analysis/calculation_run.h"
+#include "analysis/decision_metrics.h"
 #include "analysis/report_text.h"
 #include "errors.h"
 #include "python_text.h"
@@ -142,6 +143,21 @@ py::dict figuresOf(const Result& result)
     return values;
 }
 
+// The decision metrics of the batch tool, from the final display pass.
+py::dict metricsOf(const Result& result)
+{
+    const analysis::DecisionMetrics metrics = analysis::decisionMetrics(analysis::cashFlowsOf(*result.project));
+    py::dict values;
+    values["simple_payback"] = metrics.simplePayback;
+    values["discounted_payback"] = metrics.discountedPayback;
+    values["net_present_value"] = metrics.netPresentValue;
+    values["profitability_index"] = metrics.profitabilityIndex;
+    values["modified_internal_rate"] = metrics.modifiedInternalRate;
+    values["sign_changes"] = metrics.signChanges;
+    values["several_rates_possible"] = metrics.severalRatesPossible();
+    return values;
+}
+
 }  // namespace
 
 Result calculate(Project& project)
@@ -181,6 +197,12 @@ void bindResult(py::module_& module)
     result
         .def_property_readonly("figures", &figuresOf,
                                "Every figure of FIGURE_NAMES in a dict, None where a figure does not apply.")
+        .def_property_readonly(
+            "metrics", &metricsOf,
+            "The decision metrics of the final display pass (the batch tool's; the README gives the formulas): "
+            "simple_payback and discounted_payback (periods), net_present_value, profitability_index, "
+            "modified_internal_rate (per period), each None where its formula has no value, sign_changes of the "
+            "flows and several_rates_possible (more than one).")
         .def_property_readonly(
             "sensitivities", [](const Result& r) { return sensitivities(*r.project); },
             "The report's SENSITIVITIES as a DataFrame (float32): one row for each of UNITS, $'S/UNIT, VARIABLE "

@@ -41,7 +41,7 @@ def test_every_member_stands_in_the_stub_as_settable_or_read_only(cls):
 
 def test_the_module_functions_and_the_keywords_of_new_stand_in_the_stub():
     functions = {node.name: node for node in STUB.body if isinstance(node, ast.FunctionDef)}
-    assert set(functions) == {"load", "new"}
+    assert set(functions) == {"load", "new", "risk"}
     required = dict(analysis_periods=10, project_life=8, analysis_option="RR")
     samples = {"float": 1, "str": "A", "PeriodEntries": {1: 1}, "Mapping[int, str]": {1: "A"},
                "tuple[float, float]": (100, 0)}
