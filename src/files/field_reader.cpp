@@ -1,6 +1,7 @@
 #include "files/field_reader.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "files/file_errors.h"
 #include "text/typed_line.h"
@@ -102,16 +103,16 @@ float FieldReader::readNumber()
     skipBlanks();
     const std::size_t start = at_;
     while (at_ < line_.size() && !isBlank(line_[at_]) && line_[at_] != ',') ++at_;
-    const std::string field = line_.substr(start, at_ - start);
+    const std::string_view field = std::string_view(line_).substr(start, at_ - start);
     float value = 0;
     if (!field.empty()) {
         const auto number = text::parseNumber(field);
         // The message quotes the start of the field only: it may be a line of garbage.
-        const std::string shown = field.substr(0, 20);
-        if (!number) refuse(fileError::typeMismatch, "holds \"" + shown + "\" where a number belongs");
+        const auto shown = [&] { return std::string(field.substr(0, 20)); };
+        if (!number) refuse(fileError::typeMismatch, "holds \"" + shown() + "\" where a number belongs");
         value = static_cast<float>(*number);
         if (!std::isfinite(value))
-            refuse(model::errorNumber::overflow, "holds a number too large for the program: " + shown);
+            refuse(model::errorNumber::overflow, "holds a number too large for the program: " + shown());
     }
     endField();
     return value;
