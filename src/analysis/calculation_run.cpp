@@ -1,20 +1,10 @@
 #include "analysis/calculation_run.h"
 
+#include "engine/silent_progress.h"
+
 namespace quorvex::analysis {
-namespace {
 
-class SilentProgress : public engine::Progress {
-public:
-    void calculationStarted() override {}
-    void equityFound(engine::EquityLine, float) override {}
-    void runStarted() override {}
-    void solverStepped(engine::StepMark) override {}
-    void capitalizedValueFound(float) override {}
-};
-
-}  // namespace
-
-engine::CalculationOutcome calculate(model::Project& project, engine::Progress& progress)
+void pressCalcKey(model::Project& project)
 {
     model::restoreEnteredRates(project);
     model::applyRateRule(project);
@@ -22,6 +12,11 @@ engine::CalculationOutcome calculate(model::Project& project, engine::Progress& 
     project.runNumber = 0;
     project.entryMode = model::EntryMode::guided;
     project.runRate[1] = 0;
+}
+
+engine::CalculationOutcome calculate(model::Project& project, engine::Progress& progress)
+{
+    pressCalcKey(project);
     const engine::CalculationOutcome outcome = engine::runCalculation(project, progress).outcome;
     if (outcome != engine::CalculationOutcome::needsMode) project.entryMode = model::EntryMode::itemOrPass;
     return outcome;
@@ -29,7 +24,7 @@ engine::CalculationOutcome calculate(model::Project& project, engine::Progress& 
 
 engine::CalculationOutcome calculate(model::Project& project)
 {
-    SilentProgress silent;
+    engine::SilentProgress silent;
     return calculate(project, silent);
 }
 

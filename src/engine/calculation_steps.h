@@ -8,6 +8,7 @@
 #include "engine/arithmetic_fault.h"
 #include "engine/calculation.h"
 #include "engine/discounting.h"
+#include "engine/factor_run.h"
 #include "engine/simulation_pass.h"
 #include "text/letter_key.h"
 
@@ -42,6 +43,9 @@ class Calculation {
 public:
     Calculation(model::Project& project, Progress& progress) : project_(project), progress_(progress) {}
     CalculationResult run();
+    // Runs with chosen factors (factor_run.cpp).
+    FactorRunStart runToFactorRunStart();
+    FactorRunResult runWithFactors(const Factors& factors);
 
 private:
     Step perform(Step step);

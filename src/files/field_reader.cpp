@@ -1,6 +1,7 @@
 #include "files/field_reader.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "files/file_errors.h"
 #include "text/typed_line.h"
@@ -20,31 +21,40 @@ void FieldReader::refuse(int number, const std::string& what) const
     raise(number, "line " + std::to_string(lineNumber_) + " of the file " + what);
 }
 
+// The characters are taken from the stream's buffer one by one, without a stream
+// operation (and its sentry) for each: a project file is read a thousand lines at a time
+// by the headless tools.
 void FieldReader::openLine()
 {
     if (lineOpen_) return;
     line_.clear();
     at_ = 0;
     ++lineNumber_;
-    int next = input_.get();
-    if (next == std::char_traits<char>::eof()) {
-        if (input_.bad()) refuse(fileError::deviceIoError, "could not be read");
-        raise(model::errorNumber::inputPastEnd, "the file ends before all of the project is read");
-    }
-    // A line ends at carriage return and line feed, or at either of them alone.
-    while (next != std::char_traits<char>::eof() && next != lineFeed) {
-        const auto character = static_cast<unsigned char>(next);
-        if (character == carriageReturn) {
-            if (input_.peek() == lineFeed) input_.get();
-            break;
+    constexpr int endOfFile = std::char_traits<char>::eof();
+    std::streambuf* buffer = input_.rdbuf();
+    try {
+        int next = buffer ? buffer->sbumpc() : endOfFile;
+        if (next == endOfFile)
+            raise(model::errorNumber::inputPastEnd, "the file ends before all of the project is read");
+        // A line ends at carriage return and line feed, or at either of them alone.
+        while (next != endOfFile && next != lineFeed) {
+            const auto character = static_cast<unsigned char>(next);
+            if (character == carriageReturn) {
+                if (buffer->sgetc() == lineFeed) buffer->sbumpc();
+                break;
+            }
+            if (character < 32 && character != '\t')
+                refuse(fileError::typeMismatch, "holds a control character: not a project file");
+            if (line_.size() == maxLineLength) refuse(fileError::lineBufferOverflow, "is too long for a project file");
+            line_.push_back(static_cast<char>(character));
+            next = buffer->sbumpc();
         }
-        if (character < 32 && character != '\t')
-            refuse(fileError::typeMismatch, "holds a control character: not a project file");
-        if (line_.size() == maxLineLength) refuse(fileError::lineBufferOverflow, "is too long for a project file");
-        line_.push_back(static_cast<char>(character));
-        next = input_.get();
+    } catch (const model::RunTimeError&) {
+        throw;
+    } catch (...) {
+        // The buffer failed to read (a stream would have set its bad bit).
+        refuse(fileError::deviceIoError, "could not be read");
     }
-    if (input_.bad()) refuse(fileError::deviceIoError, "could not be read");
     lineOpen_ = true;
 }
 
@@ -93,16 +103,16 @@ float FieldReader::readNumber()
     skipBlanks();
     const std::size_t start = at_;
     while (at_ < line_.size() && !isBlank(line_[at_]) && line_[at_] != ',') ++at_;
-    const std::string field = line_.substr(start, at_ - start);
+    const std::string_view field = std::string_view(line_).substr(start, at_ - start);
     float value = 0;
     if (!field.empty()) {
         const auto number = text::parseNumber(field);
         // The message quotes the start of the field only: it may be a line of garbage.
-        const std::string shown = field.substr(0, 20);
-        if (!number) refuse(fileError::typeMismatch, "holds \"" + shown + "\" where a number belongs");
+        const auto shown = [&] { return std::string(field.substr(0, 20)); };
+        if (!number) refuse(fileError::typeMismatch, "holds \"" + shown() + "\" where a number belongs");
         value = static_cast<float>(*number);
         if (!std::isfinite(value))
-            refuse(model::errorNumber::overflow, "holds a number too large for the program: " + shown);
+            refuse(model::errorNumber::overflow, "holds a number too large for the program: " + shown());
     }
     endField();
     return value;

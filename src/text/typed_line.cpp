@@ -28,22 +28,29 @@ std::optional<double> parseNumber(std::string_view text)
         while (i < text.size() && isDigit(text[i])) ++i, ++digits;
     }
     if (digits == 0) return std::nullopt;
-    std::string normalised(text.substr(0, i));
+    const std::size_t exponentMark = i;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
         const std::size_t exponentStart = j;
         while (j < text.size() && isDigit(text[j])) ++j;
         if (j == exponentStart) return std::nullopt;
-        normalised += 'e';
-        normalised.append(text.substr(i + 1, j - i - 1));
         i = j;
     }
     if (i != text.size()) return std::nullopt;
-    // from_chars reads "." as the point whatever the locale says; it takes no "+".
-    const char* first = normalised.data() + (normalised.front() == '+' ? 1 : 0);
+    // from_chars reads "." as the point whatever the locale says; it takes no "+" before
+    // the number and no "D" before the exponent.
+    const std::size_t start = text.front() == '+' ? 1 : 0;
     double value = 0;
-    if (std::from_chars(first, normalised.data() + normalised.size(), value).ec != std::errc{}) return std::nullopt;
+    std::errc error{};
+    if (exponentMark < text.size() && (text[exponentMark] == 'D' || text[exponentMark] == 'd')) {
+        std::string normalised(text.substr(start));
+        normalised[exponentMark - start] = 'e';
+        error = std::from_chars(normalised.data(), normalised.data() + normalised.size(), value).ec;
+    } else {
+        error = std::from_chars(text.data() + start, text.data() + text.size(), value).ec;
+    }
+    if (error != std::errc{}) return std::nullopt;
     return value;
 }
 

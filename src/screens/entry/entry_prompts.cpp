@@ -1,5 +1,7 @@
 #include "screens/entry/entry_prompts.h"
 
+#include "model/entry_rules.h"
+
 namespace quorvex::screens::entry {
 
 void ask(App& app, const NumberPrompt& prompt)
@@ -10,7 +12,7 @@ void ask(App& app, const NumberPrompt& prompt)
     if (prompt.row > 0) console.locate(prompt.row, prompt.column);
     if (prompt.label > 0) console.printText(project.lineLabels[prompt.label]);
     float value = console.inputNumber(prompt.text);
-    if (prompt.percent) value = value / 100;
+    if (prompt.percent) value = model::percentAsFraction(value);
     for (const ProjectValue target : prompt.targets)
         if (target) project.*target = value;
     if (prompt.lineAfter) console.newLine();
@@ -19,7 +21,7 @@ void ask(App& app, const NumberPrompt& prompt)
 void askFixedAssetAdValorem(App& app)
 {
     ask(app, prompts::fixedAssetAdValorem);
-    app.project.fixedAssetAdValoremCost = app.project.fixedAssetAdValoremRate * app.project.depreciableAssets;
+    model::deriveFixedAssetAdValoremCost(app.project);
 }
 
 void askAssets(App& app)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/entry_rules.h"
 #include "screens/entry/entry_prompts.h"
 #include "screens/shown_title.h"
 #include "text/letter_key.h"
@@ -49,11 +50,6 @@ void printClearingToFrame(console::Console& console, std::string_view message)
     console.newLine();
 }
 
-bool isAnalysisOption(const std::string& answer, const char* upper, const char* lower)
-{
-    return answer == upper || answer == lower;
-}
-
 // A title too long for its row wrapped over the frame and the rows below while it was
 // typed: those rows are blanked and the title is shown again, cut to its row.
 void showTypedTitle(console::Console& console, const std::string& title)
@@ -93,11 +89,11 @@ EntryStep runTimeFrameStep(App& app)
         project.okAnswer = "";
         clearToFrame(console, 9, 4);
         project.analysisPeriods = console.inputNumber("TIME FRAME FOR ANALYSIS(PERIODS) .");
-        if (!(project.analysisPeriods >= 3 && project.analysisPeriods <= 200)) continue;
+        if (!model::isTimeFrameAccepted(project.analysisPeriods)) continue;
         for (;;) {
             clearToFrame(console, 10, 4);
             project.projectLife = console.inputNumber("PROJECT LIFE (PERIODS) . . . . . .");
-            if (project.projectLife >= 3) break;
+            if (model::isProjectLifeAccepted(project.projectLife)) break;
             printClearingToFrame(console, "BAD DATA");
         }
         if (project.analysisPeriods < project.projectLife) {
@@ -131,18 +127,7 @@ EntryStep runAnalysisModeStep(App& app)
         console.printText("PV for capitalized Present Value analysis");
         console.locate(12, 6);
         project.analysisOption = console.inputText(" OPTION  FOR  ANALYSIS ");
-        project.modeRateOfReturn = 0;
-        project.modeLifeCycle = 0;
-        project.modePresentValue = 0;
-        const std::string& answer = project.analysisOption;
-        if (isAnalysisOption(answer, "RR", "rr"))
-            project.modeRateOfReturn = 1;
-        else if (isAnalysisOption(answer, "LC", "lc"))
-            project.modeLifeCycle = 1;
-        else if (isAnalysisOption(answer, "PV", "pv"))
-            project.modePresentValue = 1;
-        else
-            continue;
+        if (!model::chooseAnalysisMode(project, project.analysisOption)) continue;
         return editing(project) ? EntryStep::dataInputs : EntryStep::investmentFactors;
     }
 }
@@ -227,11 +212,7 @@ EntryStep runFirstDollarsStep(App& app)
 
 EntryStep runDerivedValuesStep(App& app)
 {
-    model::Project& project = app.project;
-    project.beginningInvestment = project.depreciableAssets + project.landCost;
-    project.firstDepreciation = project.depreciableAssets * 0.9f / project.projectLife;
-    // Equity below 5 % of the beginning investment counts as no equity.
-    if (0.05f * project.beginningInvestment > project.initialEquity) project.initialEquity = 0;
+    model::deriveEntryValues(app.project);
     return EntryStep::extension;
 }
 

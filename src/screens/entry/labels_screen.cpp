@@ -1,16 +1,15 @@
 #include "screens/entry/labels_screen.h"
 
-#include <cstddef>
 #include <string>
 
 #include "console/keys.h"
+#include "model/entry_rules.h"
 #include "screens/shown_title.h"
 
 namespace quorvex::screens::entry {
 namespace {
 
-// The typed labels stop at this many characters.
-constexpr std::size_t labelLength = 19;
+using model::labelLength;
 
 // The label shown on each screen line 1 to 9, and the default listed beside it.
 struct ScreenLine {
@@ -65,9 +64,7 @@ void drawLabels(App& app)
 // extended keys, the double quote that opens a quoted text) are not taken into a label.
 bool takenIntoLabel(const std::string& key)
 {
-    if (key.size() != 1) return false;
-    const auto character = static_cast<unsigned char>(key[0]);
-    return character >= 32 && character != 127 && character != '"';
+    return key.size() == 1 && model::isLabelCharacter(static_cast<unsigned char>(key[0]));
 }
 
 // The white field of 19 cells with the label typed so far.

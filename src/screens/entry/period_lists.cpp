@@ -1,5 +1,7 @@
 #include "screens/entry/period_lists.h"
 
+#include "model/entry_rules.h"
+
 namespace quorvex::screens::entry {
 namespace {
 
@@ -62,7 +64,7 @@ bool checkPeriod(App& app)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
-    if (!(project.period > project.analysisPeriods)) return true;
+    if (model::isListPeriodAccepted(project.period, project.analysisPeriods)) return true;
     project.period = 0;
     project.entryAmount = 0;
     console.locate(12, 30);
@@ -118,8 +120,9 @@ EntryStep runPeriodList(App& app, EntryStep step)
         series[0] = 0;
         console.printText(list.label > 0 ? std::string_view(project.lineLabels[list.label]) : list.prefix);
         readPair(app, list.prompt);
-        if (list.step == EntryStep::taxCreditsList && project.period == 1)
-            project.entryAmount = project.entryAmount + project.investmentTaxCredit;
+        if (list.step == EntryStep::taxCreditsList)
+            project.entryAmount =
+                model::enteredTaxCredit(project.period, project.entryAmount, project.investmentTaxCredit);
         if (project.period != 0 && !checkPeriod(app)) continue;
         const int column = model::periodColumn(project.period);
         if (!hasColumn(column)) break;

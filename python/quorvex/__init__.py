@@ -1,0 +1,27 @@
+"""QUORVEX capital budgeting for Python: projects loaded, built, calculated and reported
+as the program does, and many project files calculated on a Dask cluster.
+
+    import quorvex
+    project = quorvex.load("samples/FLEET.DTA")
+    result = project.calculate()
+    result.rate, result.periods["A.T. NET CASH FLOW"], result.report("sideways")
+    trials = quorvex.risk(project, 1000, vary={"price": "tri:0.8,1,1.2"}, seed=1)
+"""
+
+from ._core import FIGURE_NAMES, Project, Result, load, new, risk
+from .errors import ArithmeticFault, CannotCompute, EntryRefused, Error, FileError, NoAnalysisMode
+
+__all__ = [
+    "FIGURE_NAMES",
+    "ArithmeticFault",
+    "CannotCompute",
+    "EntryRefused",
+    "Error",
+    "FileError",
+    "NoAnalysisMode",
+    "Project",
+    "Result",
+    "load",
+    "new",
+    "risk",
+]

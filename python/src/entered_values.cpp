@@ -1,0 +1,138 @@
+#include "entered_values.h"
+
+#include "errors.h"
+#include "model/entry_rules.h"
+#include "model/period_extension.h"
+#include "text/number_text.h"
+
+namespace quorvex::python {
+namespace {
+
+using P = model::Project;
+
+// Every number that can be set by name; the others are read only.
+// clang-format off
+constexpr EnteredNumber enteredNumbers[] = {
+    {&P::analysisPeriods, Entry::timeFrame, false, {}, nullptr},
+    {&P::projectLife, Entry::life, false, {}, nullptr},
+    {&P::landCost, Entry::derived, false, {}, nullptr},
+    {&P::depreciableAssets, Entry::derived, false, {}, nullptr},
+    {&P::investmentTaxCredit, Entry::derived, false, {}, nullptr},
+    {&P::firstDepreciation, Entry::extended, false, {}, nullptr},
+    {&P::nonTaxedGain, Entry::stored, false, {}, nullptr},
+    {&P::initialEquity, Entry::extended, false, {}, nullptr},
+    {&P::borrowingRate, Entry::extended, true, {&P::shownBorrowingRate, &P::savedBorrowingRate}, nullptr},
+    {&P::reinvestmentRate, Entry::extended, true, {&P::shownReinvestmentRate, &P::savedReinvestmentRate}, nullptr},
+    {&P::taxRate, Entry::extended, true, {}, nullptr},
+    {&P::inflationRate, Entry::extended, true, {}, nullptr},
+    {&P::compoundingRate, Entry::extended, true, {}, nullptr},
+    {&P::discountRate, Entry::extended, true, {}, nullptr},
+    {&P::workingCapitalRate, Entry::extended, true, {}, nullptr},
+    {&P::revenueAdValoremRate, Entry::extended, true, {}, nullptr},
+    {&P::inventoryAdValoremRate, Entry::extended, true, {}, nullptr},
+    {&P::fixedAssetAdValoremRate, Entry::extended, true, {}, model::deriveFixedAssetAdValoremCost},
+    {&P::firstUnits, Entry::extended, false, {}, nullptr},
+    {&P::firstRevenuePerUnit, Entry::extended, false, {&P::basePricePerUnit}, nullptr},
+    {&P::firstDirectCostPerUnit, Entry::extended, false, {}, nullptr},
+    {&P::firstPayrollPerPeriod, Entry::extended, false, {}, nullptr},
+    {&P::firstAdminPerPeriod, Entry::derived, false, {}, nullptr},
+    {&P::spareValue, Entry::stored, false, {}, nullptr},
+    {&P::errorLimitFraction, Entry::stored, false, {}, nullptr},
+    {&P::errorLimitDollars, Entry::stored, false, {}, nullptr},
+    {&P::iterationLimit, Entry::stored, false, {}, nullptr},
+    {&P::winkRate, Entry::stored, false, {}, nullptr},
+};
+// clang-format on
+
+void checkTimeFrame(float periods)
+{
+    if (!model::isTimeFrameAccepted(periods))
+        refuseEntry("the time frame (analysis_periods) is taken from 3 to 200 periods, not" +
+                    text::numberText(periods));
+}
+
+void checkLife(float life)
+{
+    if (!model::isProjectLifeAccepted(life))
+        refuseEntry("the project life (project_life) is taken from 3 periods up, not" + text::numberText(life));
+}
+
+// A life longer than the time frame is cut to it.
+void cutLifeToTimeFrame(model::Project& project)
+{
+    if (project.analysisPeriods < project.projectLife) project.projectLife = project.analysisPeriods;
+}
+
+}  // namespace
+
+const EnteredNumber* enteredNumber(Number member)
+{
+    for (const EnteredNumber& entered : enteredNumbers)
+        if (entered.member == member) return &entered;
+    return nullptr;
+}
+
+void storeNumber(model::Project& project, const EnteredNumber& entered, float value)
+{
+    if (entered.entry == Entry::timeFrame) checkTimeFrame(value);
+    if (entered.entry == Entry::life) checkLife(value);
+    project.*entered.member = value;
+    for (const Number copy : entered.copies)
+        if (copy) project.*copy = value;
+    if (entered.derive) entered.derive(project);
+    if (entered.entry == Entry::timeFrame || entered.entry == Entry::life) cutLifeToTimeFrame(project);
+}
+
+void setNumber(model::Project& project, const EnteredNumber& entered, float value)
+{
+    storeNumber(project, entered, value);
+    if (entered.entry != Entry::stored) endItemEdit(project, entered.entry == Entry::derived);
+}
+
+bool isEnteredText(Text member)
+{
+    return member == &P::projectTitle || member == &P::analysisOption || member == &P::rsEquityAnswer;
+}
+
+void setText(model::Project& project, Text member, const std::string& value)
+{
+    if (member == &P::analysisOption) {
+        model::ProjectData answered;
+        if (!model::chooseAnalysisMode(answered, value))
+            refuseEntry("the analysis option is one of RR, LC and PV (or rr, lc, pv), not \"" + value + "\"");
+        model::chooseAnalysisMode(project, value);
+        project.analysisOption = value;
+        showDataInputs(project);
+        return;
+    }
+    if (member == &P::projectTitle) checkFileText(value, "the title");
+    project.*member = value;
+    // The controls menu clears the equity with every R.S. equity answer.
+    if (member == &P::rsEquityAnswer) project.initialEquity = 0;
+}
+
+void endItemEdit(model::Project& project, bool deriveValues)
+{
+    if (deriveValues) model::deriveEntryValues(project);
+    project.keyIn = "N";
+    project.entryMode = model::EntryMode::itemOrPass;
+    model::extendPeriods(project);
+    showDataInputs(project);
+}
+
+void showDataInputs(model::Project& project)
+{
+    project.entryMode = model::EntryMode::editing;
+    project.editItem = 0;
+    model::nameAnalysisMode(project);
+}
+
+void checkFileText(const std::string& text, const char* what)
+{
+    for (const char character : text)
+        if (!model::isLabelCharacter(static_cast<unsigned char>(character)))
+            refuseEntry(std::string(what) +
+                        " holds a character that the project file cannot keep (a control character or \")");
+}
+
+}  // namespace quorvex::python

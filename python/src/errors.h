@@ -1,0 +1,21 @@
+// The module's errors: the exception classes of quorvex.errors raised from C++ with the
+// program's error number and message.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <string>
+
+namespace quorvex::python {
+
+// Raises the error class of quorvex.errors with the number and message.
+[[noreturn]] void raiseError(const char* errorClass, int number, const std::string& message);
+
+// A value the entry screens refuse: EntryRefused, number 0.
+[[noreturn]] void refuseEntry(const std::string& message);
+
+// Turns model::RunTimeError into ArithmeticFault (5, 6, 11) or FileError (any other
+// number) wherever the module's C++ code lets it out.
+void translateRunTimeErrors();
+
+}  // namespace quorvex::python

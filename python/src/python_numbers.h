@@ -1,0 +1,22 @@
+// Numbers from Python for the project: single-precision values, and the period entries
+// of the period lists.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <string>
+#include <vector>
+
+#include "period_entries.h"
+
+namespace quorvex::python {
+
+// A number as the single-precision value the project keeps. Refuses (EntryRefused) what
+// no entry screen takes: not a number, an infinity, a value beyond single precision.
+float projectNumber(double value, const std::string& what);
+float projectNumber(pybind11::handle value, const std::string& what);
+
+// The entries of a period list: a mapping of period to amount, or pairs of them.
+std::vector<PeriodEntry> periodEntries(pybind11::handle entries, const std::string& what);
+
+}  // namespace quorvex::python

@@ -1,0 +1,37 @@
+#include "python_text.h"
+
+#include <cctype>
+
+namespace quorvex::python {
+
+namespace py = pybind11;
+
+py::str decodeCp437(std::string_view bytes)
+{
+    PyObject* text = PyUnicode_Decode(bytes.data(), static_cast<Py_ssize_t>(bytes.size()), "cp437", "strict");
+    if (!text) throw py::error_already_set();
+    return py::reinterpret_steal<py::str>(text);
+}
+
+std::string encodeCp437(const py::str& text)
+{
+    PyObject* bytes = PyUnicode_AsEncodedString(text.ptr(), "cp437", "strict");
+    if (!bytes) throw py::error_already_set();
+    return py::reinterpret_steal<py::bytes>(bytes);
+}
+
+std::string snakeCase(std::string_view camelCase)
+{
+    std::string name;
+    for (const char character : camelCase) {
+        if (std::isupper(static_cast<unsigned char>(character))) {
+            name += '_';
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+        } else {
+            name += character;
+        }
+    }
+    return name;
+}
+
+}  // namespace quorvex::python

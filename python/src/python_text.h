@@ -1,0 +1,36 @@
+// Texts between the project and Python: the project keeps code page 437 bytes, Python
+// has str; and the Python names of the project's values.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "model/project_fields.h"
+
+namespace quorvex::python {
+
+// Code page 437 bytes as str, by Python's own "cp437" codec: encoded back with it, the
+// str gives the same bytes (control characters such as CR LF included).
+pybind11::str decodeCp437(std::string_view bytes);
+
+// A str as code page 437 bytes; a character the code page lacks raises
+// UnicodeEncodeError.
+std::string encodeCp437(const pybind11::str& text);
+
+// The Python name of a value: its data-model name in snake case ("analysisPeriods" is
+// "analysis_periods").
+std::string snakeCase(std::string_view camelCase);
+
+// The Python name of the value that the member of the project holds ("" for none).
+template <typename Value>
+std::string pythonNameOf(std::span<const model::Field<Value>> fields, Value model::Project::*member)
+{
+    for (const model::Field<Value>& field : fields)
+        if (field.member == member) return snakeCase(field.name);
+    return "";
+}
+
+}  // namespace quorvex::python

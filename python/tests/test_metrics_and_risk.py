@@ -1,0 +1,88 @@
+"""The decision metrics and the risk analysis of the module are the batch tool's: the same
+figures for the same projects, seeds and factors."""
+
+import json
+import os
+import subprocess
+
+import numpy
+import pandas
+import pytest
+
+import quorvex
+from conftest import SAMPLES
+
+F = numpy.float32
+METRICS = {"simplePayback": "simple_payback", "discountedPayback": "discounted_payback",
+           "netPresentValue": "net_present_value", "profitabilityIndex": "profitability_index",
+           "mirr": "modified_internal_rate", "signChanges": "sign_changes",
+           "severalRatesPossible": "several_rates_possible"}
+
+
+def batch_json(*arguments):
+    """The JSON lines of the batch tool, one a project."""
+    finished = subprocess.run([os.environ["QUORVEX_BATCH"], "--json", *map(str, arguments)],
+                              capture_output=True, text=True, check=False)
+    return [json.loads(line) for line in finished.stdout.splitlines()]
+
+
+def same(batch, module):
+    if batch is None or isinstance(batch, bool):
+        return module is batch
+    return F(batch) == F(module)
+
+
+def test_the_metrics_are_the_batch_tools_for_every_sample():
+    for line in batch_json(*SAMPLES):
+        metrics = quorvex.load(line["file"]).calculate().metrics
+        assert set(metrics) == set(METRICS.values())
+        for key, name in METRICS.items():
+            assert same(line["metrics"][key], metrics[name]), (line["file"], name)
+
+
+RISK = dict(vary={"price": "tri:0.8,1,1.2", "units": ("uni", 0.9, 1.1)}, correlate={("price", "units"): -0.5}, seed=7)
+RISK_OPTIONS = ["--vary", "price=tri:0.8,1,1.2", "--vary", "units=uni:0.9,1.1", "--correlate", "price,units=-0.5",
+                "--seed", "7"]
+
+
+@pytest.mark.parametrize("sample", SAMPLES, ids=lambda path: path.stem)
+def test_the_risk_figures_are_the_batch_tools(sample):
+    trials = quorvex.risk(quorvex.load(sample), 60, threads=2, **RISK)
+    expected = batch_json("--risk", 60, *RISK_OPTIONS, sample)[0]["risk"]
+    figures = trials.attrs["figures"]
+    assert trials.attrs["computed"] == expected["computed"]
+    assert trials.attrs["uncomputable"] == expected["uncomputable"]
+    assert trials.attrs["hurdle"] == expected["hurdle"]
+    for name in ["mean", "sd", "p5", "p10", "p50", "p90", "p95"]:
+        assert figures[name] == expected[name], name
+        assert figures["standard_errors"][name] == expected["standardErrors"][name], name
+    assert figures["miss_probability"] == expected["missProbability"]
+
+
+def test_the_trials_are_the_same_whatever_the_threads(fleet):
+    before = fleet.copy()
+    one = quorvex.risk(fleet, 80, threads=1, **RISK)
+    pandas.testing.assert_frame_equal(quorvex.risk(fleet, 80, threads=8, **RISK), one, check_exact=True)
+    assert list(one.columns) == ["units", "price", "variable", "fixed", "assets", "outcome", "rate",
+                                 "life_cycle_cost", "capitalized_value", "measured", "error_number"]
+    assert one.attrs["measure"] == "rate" and (one["outcome"] == "computed").all()
+    assert (one[["variable", "fixed", "assets"]] == 1).all().all()  # the factors not named are held at 1
+    assert one["price"].between(0.8, 1.2).all() and one["price"].corr(one["units"], method="spearman") < 0
+    assert (one["measured"] == one["rate"]).all()
+    assert fleet.run_rate[1] == before.run_rate[1]  # the project is not changed
+
+
+def test_factors_held_at_one_give_the_base_run(fleet):
+    held = quorvex.risk(fleet, 3, vary={"units": "tri:1,1,1"})
+    assert (held["rate"] == F(fleet.copy().calculate().rate)).all()
+
+
+@pytest.mark.parametrize("vary, correlate", [
+    ({"salary": "tri:0.9,1,1.1"}, {}),
+    ({"price": "tri:1.2,1,0.8"}, {}),
+    ({"price": "beta:1,2"}, {}),
+    ({}, {("price", "price"): 0.5}),
+])
+def test_factors_that_describe_no_distribution_are_refused(fleet, vary, correlate):
+    with pytest.raises(ValueError):
+        quorvex.risk(fleet, 10, vary=vary, correlate=correlate)

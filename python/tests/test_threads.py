@@ -1,0 +1,51 @@
+"""The calculation releases the GIL: threads calculate side by side, with the results a
+single thread gives."""
+
+from concurrent.futures import ThreadPoolExecutor
+
+import numpy
+
+import quorvex
+from conftest import SAMPLES
+
+
+def variants(count: int) -> list[quorvex.Project]:
+    """Copies of the samples, each with its prices scaled by its own factor from 0.9 to 1.1."""
+    samples = [quorvex.load(sample) for sample in SAMPLES]
+    projects = []
+    for index in range(count):
+        project = samples[index % len(samples)].copy()
+        project.revenue_per_unit[1:] *= numpy.float32(0.9 + 0.2 * index / (count - 1))
+        projects.append(project)
+    return projects
+
+
+def outcome(project: quorvex.Project):
+    try:
+        result = project.calculate()
+    except quorvex.Error as error:
+        return type(error).__name__, error.number
+    return result.figures, result.periods.to_numpy().tobytes(), result.report("sideways")
+
+
+def outcomes(projects: list[quorvex.Project], threads: int):
+    with ThreadPoolExecutor(max_workers=threads) as pool:
+        return list(pool.map(outcome, [project.copy() for project in projects]))
+
+
+def test_eight_threads_give_the_results_of_one():
+    projects = variants(160)
+    alone = outcomes(projects, 1)
+    assert sum(isinstance(result[0], dict) for result in alone) > 150
+    assert outcomes(projects, 8) == alone
+
+
+def test_a_project_is_calculated_in_place_as_the_calc_key_does():
+    projects = variants(5)
+    for project in projects:
+        before = project.copy()
+        result = project.calculate()
+        # The changes of the calculation stay in the project; the result keeps its own copy.
+        assert project.run_rate[1] == result.rate != before.run_rate[1]
+        project.revenue_per_unit[1:] = 0
+        assert result.periods["DOLLARS/UNIT"].iloc[0] > 0

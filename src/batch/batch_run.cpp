@@ -1,0 +1,230 @@
+#include "batch/batch_run.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "batch/csv_rows.h"
+#include "batch/html_pages.h"
+#include "batch/json_line.h"
+#include "batch/ordered_runner.h"
+#include "batch/progress_bar.h"
+#include "batch/risk_text.h"
+#include "batch/staged_file.h"
+#include "batch/summary_table.h"
+#include "files/replacing_file.h"
+#include "model/run_time_error.h"
+
+namespace quorvex::batch {
+namespace {
+
+namespace fs = std::filesystem;
+
+// More projects than this get a progress bar on a terminal.
+constexpr std::size_t fewProjects = 3;
+
+// What a project leaves for the consumer: its texts, already made on its own thread.
+struct Rendered {
+    ProjectStatus status = ProjectStatus::ok;
+    bool writeFailed = false;
+    std::string out;  // its summary row or JSON line
+    std::string err;  // its error messages
+    std::string periodRows;
+    std::string trialRows;
+    std::optional<IndexEntry> index;
+};
+
+// Report files and pages are named after the project file; a name that an earlier file
+// of the batch has taken gets "-2", "-3" and so on.
+std::vector<ProjectTask> tasksOf(const std::vector<std::string>& files)
+{
+    std::map<std::string, int> used;
+    std::vector<ProjectTask> tasks;
+    for (const std::string& file : files) {
+        std::string stem = fs::path(file).stem().string();
+        if (stem.empty()) stem = "project";
+        const int seen = ++used[stem];
+        if (seen > 1) stem += "-" + std::to_string(seen);
+        tasks.push_back({file, stem});
+    }
+    return tasks;
+}
+
+void writePage(const fs::path& target, const std::string& page, std::vector<std::string>& errors)
+{
+    try {
+        files::ReplacingFile(target, files::hostFileSystem()).commit(page);
+    } catch (const model::RunTimeError& error) {
+        errors.push_back(target.string() + ": " + errorText(error.number(), error.what()));
+    }
+}
+
+class Batch {
+public:
+    Batch(BatchOptions options, Console console) : options_(std::move(options)), console_(console) {}
+    int run(const std::atomic<bool>* stop);
+
+private:
+    void openOutputs();
+    std::size_t runRiskAnalyses(const std::vector<ProjectTask>& tasks, const std::atomic<bool>* stop);
+    std::size_t runProjects(const std::vector<ProjectTask>& tasks, const std::atomic<bool>* stop);
+    Rendered render(ProjectOutcome outcome) const;
+    void consume(Rendered& rendered);
+    void closeOutputs();
+    int exitStatus(bool stopped) const;
+
+    BatchOptions options_;
+    Console console_;
+    std::size_t fileWidth_ = 4;
+    std::unique_ptr<StagedFile> periods_;
+    std::unique_ptr<StagedFile> trials_;
+    std::vector<IndexEntry> index_;
+    bool anyCantCompute_ = false;
+    bool anyFileError_ = false;
+};
+
+void Batch::openOutputs()
+{
+    for (const std::optional<std::string>* folder : {&options_.csvDirectory, &options_.htmlDirectory}) {
+        if (!*folder) continue;
+        std::error_code error;
+        fs::create_directories(**folder, error);
+        if (error) throw std::runtime_error("cannot make the folder " + **folder + ": " + error.message());
+    }
+    if (options_.csvDirectory) {
+        periods_ = std::make_unique<StagedFile>(fs::path(*options_.csvDirectory) / "periods.csv");
+        periods_->stream() << periodsHeader();
+        if (options_.risk) {
+            trials_ = std::make_unique<StagedFile>(fs::path(*options_.csvDirectory) / "trials.csv");
+            trials_->stream() << trialsHeader();
+        }
+    }
+    for (const std::string& file : options_.files) fileWidth_ = std::max(fileWidth_, file.size());
+    if (!options_.json) console_.out << summaryHeader(fileWidth_);
+}
+
+Rendered Batch::render(ProjectOutcome outcome) const
+{
+    Rendered rendered;
+    if (options_.htmlDirectory) {
+        IndexEntry entry = indexEntryOf(outcome);
+        writePage(fs::path(*options_.htmlDirectory) / entry.page, projectPage(outcome), outcome.writeErrors);
+        rendered.index = std::move(entry);
+    }
+    rendered.status = outcome.status;
+    rendered.writeFailed = !outcome.writeErrors.empty();
+    if (options_.json) {
+        rendered.out = jsonLine(outcome) + "\n";
+    } else {
+        rendered.out = summaryRow(outcome, fileWidth_);
+        if (outcome.risk) rendered.out += riskText(*outcome.risk);
+    }
+    if (outcome.status == ProjectStatus::fileError)
+        rendered.err += "quorvex-batch: " + outcome.task.file + ": " + outcome.statusText + "\n";
+    for (const std::string& error : outcome.writeErrors) rendered.err += "quorvex-batch: " + error + "\n";
+    if (periods_) rendered.periodRows = periodRows(outcome);
+    if (trials_) rendered.trialRows = trialRows(outcome);
+    return rendered;
+}
+
+void Batch::consume(Rendered& rendered)
+{
+    console_.out << rendered.out;
+    console_.err << rendered.err;
+    if (periods_) periods_->stream() << rendered.periodRows;
+    if (trials_) trials_->stream() << rendered.trialRows;
+    if (rendered.index) index_.push_back(std::move(*rendered.index));
+    anyCantCompute_ = anyCantCompute_ || rendered.status == ProjectStatus::cantCompute;
+    anyFileError_ = anyFileError_ || rendered.status == ProjectStatus::fileError || rendered.writeFailed;
+}
+
+void Batch::closeOutputs()
+{
+    console_.out.flush();
+    for (StagedFile* file : {periods_.get(), trials_.get()}) {
+        if (!file) continue;
+        try {
+            file->commit();
+        } catch (const std::runtime_error& error) {
+            console_.err << "quorvex-batch: " << error.what() << "\n";
+            anyFileError_ = true;
+        }
+    }
+    if (options_.htmlDirectory) {
+        std::vector<std::string> errors;
+        writePage(fs::path(*options_.htmlDirectory) / "index.html", indexPage(index_), errors);
+        for (const std::string& error : errors) console_.err << "quorvex-batch: " << error << "\n";
+        anyFileError_ = anyFileError_ || !errors.empty();
+    }
+}
+
+int Batch::exitStatus(bool stopped) const
+{
+    if (stopped) return 130;
+    if (anyFileError_) return 2;
+    return anyCantCompute_ ? 1 : 0;
+}
+
+// A risk analysis spends the threads on its trials, one project after another; the bar
+// shows the trials of the project under way.
+std::size_t Batch::runRiskAnalyses(const std::vector<ProjectTask>& tasks, const std::atomic<bool>* stop)
+{
+    ProgressBar bar(console_.err, "trials", console_.errIsTerminal);
+    const analysis::ProgressReport trialProgress = [&](std::size_t trials, std::size_t count) {
+        bar.update(trials, count);
+    };
+    std::size_t done = 0;
+    for (; done < tasks.size() && !(stop && stop->load()); ++done) {
+        Rendered rendered = render(runProject(tasks[done], options_, trialProgress, stop));
+        bar.finish();
+        consume(rendered);
+    }
+    return done;
+}
+
+// The projects on the threads of -j, consumed in the order of the arguments.
+std::size_t Batch::runProjects(const std::vector<ProjectTask>& tasks, const std::atomic<bool>* stop)
+{
+    ProgressBar bar(console_.err, "projects", console_.errIsTerminal && tasks.size() > fewProjects);
+    const std::size_t done = runInOrder<Rendered>(
+        tasks.size(), options_.jobs, [&](std::size_t i) { return render(runProject(tasks[i], options_)); },
+        [&](std::size_t i, Rendered& rendered) {
+            // The bar's line is cleared for what is written on the same terminal.
+            if (console_.outIsTerminal || !rendered.err.empty()) bar.finish();
+            consume(rendered);
+            bar.update(i + 1, tasks.size());
+        },
+        stop);
+    bar.finish();
+    return done;
+}
+
+int Batch::run(const std::atomic<bool>* stop)
+{
+    try {
+        openOutputs();
+    } catch (const std::runtime_error& error) {
+        console_.err << "quorvex-batch: " << error.what() << "\n";
+        return 2;
+    }
+    const std::vector<ProjectTask> tasks = tasksOf(options_.files);
+    const std::size_t done = options_.risk ? runRiskAnalyses(tasks, stop) : runProjects(tasks, stop);
+    const bool stopped = (stop && stop->load()) || done < tasks.size();
+    closeOutputs();
+    if (stopped) console_.err << "quorvex-batch: stopped after " << done << " of " << tasks.size() << " projects\n";
+    return exitStatus(stopped);
+}
+
+}  // namespace
+
+int runBatch(const std::vector<std::string>& arguments, Console console, const std::atomic<bool>* stop)
+{
+    ParsedCommandLine parsed = parseCommandLine(arguments, console.out, console.err);
+    if (!parsed.options) return parsed.exitStatus;
+    return Batch(std::move(*parsed.options), console).run(stop);
+}
+
+}  // namespace quorvex::batch

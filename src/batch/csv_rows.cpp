@@ -1,0 +1,69 @@
+#include "batch/csv_rows.h"
+
+#include "batch/csv_text.h"
+#include "batch/number_text.h"
+#include "model/period_extension.h"
+#include "report/period_block.h"
+#include "text/cp437.h"
+
+namespace quorvex::batch {
+namespace {
+
+const char* outcomeName(analysis::TrialOutcome outcome)
+{
+    switch (outcome) {
+    case analysis::TrialOutcome::computed: return "ok";
+    case analysis::TrialOutcome::noRate: return "no rate";
+    case analysis::TrialOutcome::cantCompute: return "can't compute";
+    case analysis::TrialOutcome::fault: return "error";
+    case analysis::TrialOutcome::notRun: return "not run";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string periodsHeader() { return "project,period,line,value\r\n"; }
+
+std::string periodRows(const ProjectOutcome& outcome)
+{
+    if (outcome.status != ProjectStatus::ok) return "";
+    const model::Project& project = outcome.project;
+    const std::string file = csvField(outcome.task.file);
+    const int periods = model::periodsUpTo(project.analysisPeriods);
+    std::string rows;
+    for (const report::PeriodLine& line : report::periodLines(project)) {
+        const std::string name = csvField(text::toUtf8(line.name));
+        for (int p = 1; p <= periods; ++p)
+            rows +=
+                file + ',' + std::to_string(p) + ',' + name + ',' + shortestText((project.*line.series)[p]) + "\r\n";
+    }
+    return rows;
+}
+
+std::string trialsHeader()
+{
+    return "project,trial,units,price,variable,fixed,assets,outcome,errorNumber,rateOfReturn,lifeCycleCost,"
+           "capitalizedValue\r\n";
+}
+
+std::string trialRows(const ProjectOutcome& outcome)
+{
+    if (!outcome.risk) return "";
+    const std::string file = csvField(outcome.task.file);
+    std::string rows;
+    const auto& trials = outcome.risk->trials;
+    for (std::size_t i = 0; i < trials.size(); ++i) {
+        const analysis::TrialResult& trial = trials[i];
+        if (trial.outcome == analysis::TrialOutcome::notRun) continue;
+        const engine::Factors& f = trial.factors;
+        rows += file + ',' + std::to_string(i) + ',' + shortestText(f.units) + ',' + shortestText(f.price) + ',' +
+                shortestText(f.variableCost) + ',' + shortestText(f.fixedCost) + ',' + shortestText(f.fixedAsset) +
+                ',' + csvField(outcomeName(trial.outcome)) + ',' + std::to_string(trial.errorNumber) + ',' +
+                shortestText(trial.rate) + ',' + shortestText(trial.lifeCycleCost) + ',' +
+                shortestText(trial.capitalizedValue) + "\r\n";
+    }
+    return rows;
+}
+
+}  // namespace quorvex::batch

@@ -1,0 +1,29 @@
+// The pages of --html: one self-contained page a project (its summary and metrics, the
+// cash-flow, sensitivity and revenue-distribution charts, the risk charts with --risk)
+// and an index of all projects whose table sorts by a click on a column's head. No
+// script, style or font comes from outside a page.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch/project_job.h"
+
+namespace quorvex::batch {
+
+// A project's row of the index.
+struct IndexEntry {
+    std::string page;  // the page's file name, "FLEET.html"
+    std::string file;
+    std::string title;  // UTF-8
+    std::string mode;
+    std::string status;
+    std::optional<float> rate, lifeCycleCost, capitalizedValue, netPresentValue;
+};
+
+IndexEntry indexEntryOf(const ProjectOutcome& outcome);
+std::string projectPage(const ProjectOutcome& outcome);
+std::string indexPage(const std::vector<IndexEntry>& entries);
+
+}  // namespace quorvex::batch

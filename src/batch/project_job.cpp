@@ -1,0 +1,109 @@
+#include "batch/project_job.h"
+
+#include <filesystem>
+
+#include "analysis/loaded_project.h"
+#include "analysis/report_text.h"
+#include "model/run_time_error.h"
+#include "report/report_file.h"
+#include "report/report_values.h"
+
+namespace quorvex::batch {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path reportFolder(const ProjectTask& task, const BatchOptions& options)
+{
+    if (options.outDirectory) return *options.outDirectory;
+    return fs::path(task.file).parent_path();
+}
+
+// Each report through the disk menu's safe replace: whole or not at all.
+void writeReports(ProjectOutcome& outcome, const BatchOptions& options)
+{
+    for (const ReportChoice& choice : options.reports) {
+        const fs::path target = reportFolder(outcome.task, options) / (outcome.task.stem + "." + choice.name + ".PRN");
+        try {
+            report::ReportFile file(target.string());
+            file.stream() << analysis::reportText(outcome.project, choice.form);
+            file.commit();
+        } catch (const model::RunTimeError& error) {
+            outcome.writeErrors.push_back(target.string() + ": " + errorText(error.number(), error.what()));
+        }
+    }
+}
+
+void calculate(ProjectOutcome& outcome)
+{
+    try {
+        outcome.calculation = analysis::calculateWithSummary(outcome.project);
+    } catch (const model::RunTimeError& error) {
+        outcome.status = ProjectStatus::cantCompute;
+        outcome.errorNumber = error.number();
+        outcome.statusText = errorText(error.number(), error.what());
+        return;
+    }
+    switch (outcome.calculation.outcome) {
+    case engine::CalculationOutcome::finished: outcome.status = ProjectStatus::ok; return;
+    case engine::CalculationOutcome::failed:
+        outcome.status = ProjectStatus::cantCompute;
+        outcome.statusText = "can't compute";
+        return;
+    case engine::CalculationOutcome::needsMode:
+        outcome.status = ProjectStatus::cantCompute;
+        outcome.statusText = "no analysis mode";
+        return;
+    }
+}
+
+}  // namespace
+
+std::string errorText(int number, const std::string& detail)
+{
+    return "error " + std::to_string(number) + ": " + detail;
+}
+
+std::string modeName(const model::Project& project)
+{
+    if (project.modeRateOfReturn >= 1) return "RR";
+    if (project.modeLifeCycle >= 1) return "LC";
+    if (project.modePresentValue >= 1) return "PV";
+    return "";
+}
+
+ProjectOutcome runProject(const ProjectTask& task, const BatchOptions& options,
+                          const analysis::ProgressReport& trialProgress, const std::atomic<bool>* stop)
+{
+    ProjectOutcome outcome;
+    outcome.task = task;
+    try {
+        outcome.project = analysis::loadProject(task.file);
+    } catch (const model::RunTimeError& error) {
+        outcome.errorNumber = error.number();
+        outcome.statusText = errorText(error.number(), error.what());
+        return outcome;
+    }
+    outcome.loaded = true;
+    const model::Project loaded = outcome.project;
+    calculate(outcome);
+    if (outcome.status != ProjectStatus::ok) return outcome;
+    // Every view of the results starts with the report values, so the figures written
+    // are those the reports show.
+    report::prepareReportValues(outcome.project);
+    outcome.metrics = analysis::decisionMetrics(analysis::cashFlowsOf(outcome.project));
+    writeReports(outcome, options);
+    if (options.risk) {
+        analysis::RiskSettings settings{options.risk->factors, options.risk->seed, options.risk->trials, options.jobs,
+                                        options.risk->hurdle};
+        try {
+            outcome.risk = analysis::analyseRisk(loaded, settings, trialProgress, stop);
+        } catch (const model::RunTimeError& error) {
+            outcome.status = ProjectStatus::cantCompute;
+            outcome.statusText = "risk: " + errorText(error.number(), error.what());
+        }
+    }
+    return outcome;
+}
+
+}  // namespace quorvex::batch

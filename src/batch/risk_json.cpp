@@ -1,0 +1,76 @@
+#include "batch/risk_json.h"
+
+#include <utility>
+
+namespace quorvex::batch {
+namespace {
+
+using analysis::Estimate;
+
+void writeFigures(JsonWriter& json, const analysis::RiskFigures& figures, double Estimate::*part)
+{
+    const std::pair<const char*, const Estimate*> named[] = {
+        {"mean", &figures.mean}, {"sd", &figures.standardDeviation},
+        {"p5", &figures.p5},     {"p10", &figures.p10},
+        {"p50", &figures.p50},   {"p90", &figures.p90},
+        {"p95", &figures.p95},
+    };
+    for (const auto& [name, estimate] : named) json.key(name).value((*estimate).*part);
+    json.key("missProbability");
+    if (figures.missProbability)
+        json.value((*figures.missProbability).*part);
+    else
+        json.null();
+}
+
+const char* startName(engine::FactorRunStart start)
+{
+    switch (start) {
+    case engine::FactorRunStart::ready: return "ok";
+    case engine::FactorRunStart::failed: return "can't compute";
+    case engine::FactorRunStart::needsMode: return "no analysis mode";
+    case engine::FactorRunStart::noBaseRun: return "no base run of its own (derived equity of 10 or less)";
+    }
+    return "";
+}
+
+}  // namespace
+
+const char* measureName(analysis::RiskMeasure measure)
+{
+    switch (measure) {
+    case analysis::RiskMeasure::rateOfReturn: return "rateOfReturn";
+    case analysis::RiskMeasure::lifeCycleCost: return "lifeCycleCost";
+    case analysis::RiskMeasure::capitalizedValue: return "capitalizedValue";
+    }
+    return "";
+}
+
+void writeRisk(JsonWriter& json, const analysis::RiskAnalysis& risk)
+{
+    json.beginObject();
+    json.key("status").value(startName(risk.start));
+    json.key("measure").value(measureName(risk.measure));
+    json.key("seed").value(static_cast<std::size_t>(risk.seed));
+    json.key("trials").value(risk.trials.size());
+    json.key("trialsRun").value(risk.trialsRun);
+    json.key("computed").value(risk.figures.count);
+    json.key("uncomputable").value(risk.uncomputable);
+    json.key("stopped").value(risk.stopped);
+    json.key("hurdle");
+    if (risk.hurdle)
+        json.value(risk.hurdle->value);
+    else
+        json.null();
+    json.key("missedWhen")
+        .value(!risk.hurdle                                             ? ""
+               : risk.hurdle->missedWhen == analysis::HurdleSide::below ? "below"
+                                                                        : "above");
+    writeFigures(json, risk.figures, &Estimate::value);
+    json.key("standardErrors").beginObject();
+    writeFigures(json, risk.figures, &Estimate::standardError);
+    json.endObject();
+    json.endObject();
+}
+
+}  // namespace quorvex::batch

@@ -1,0 +1,84 @@
+// The JSON lines read back (parsed by nlohmann/json into single-precision numbers) to the
+// very floats of the calculation: every value, run table and period table.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+#include "analysis/calculation_summary.h"
+#include "analysis/decision_metrics.h"
+#include "analysis/loaded_project.h"
+#include "batch_fixture.h"
+#include "model/period_extension.h"
+#include "model/project_fields.h"
+#include "report/report_values.h"
+
+namespace quorvex::batch {
+namespace {
+
+// Numbers read as floats, the way a reader of single-precision figures reads them.
+using FloatJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+
+std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+model::Project calculated(const std::string& file)
+{
+    model::Project project = analysis::loadProject(file);
+    analysis::calculateWithSummary(project);
+    report::prepareReportValues(project);
+    return project;
+}
+
+TEST(JsonLines, EveryFigureReadsBackToTheSameFloat)
+{
+    const testing::BatchResult result = testing::runBatchWith([] {
+        std::vector<std::string> arguments = testing::allSamples();
+        arguments.insert(arguments.begin(), "--json");
+        return arguments;
+    }());
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = testing::linesOf(result.out);
+    ASSERT_EQ(lines.size(), 5u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const FloatJson line = FloatJson::parse(lines[i]);
+        const model::Project project = calculated(testing::allSamples()[i]);
+        SCOPED_TRACE(line["file"].get<std::string>());
+        EXPECT_EQ(line["status"], "ok");
+        EXPECT_EQ(line["title"], project.projectTitle);
+        for (const model::Field<float>& field : model::numberFields()) {
+            if (field.group == model::FieldGroup::navigation) continue;
+            EXPECT_EQ(bits(line["values"][std::string(field.name)].get<float>()), bits(project.*field.member))
+                << field.name;
+        }
+        const auto periods = static_cast<std::size_t>(model::periodsUpTo(project.analysisPeriods));
+        for (const model::Field<model::Series>& field : model::seriesFields()) {
+            const FloatJson& series = line["periods"][std::string(field.name)];
+            ASSERT_EQ(series.size(), periods) << field.name;
+            for (std::size_t p = 1; p <= periods; ++p)
+                ASSERT_EQ(bits(series[p - 1].get<float>()), bits((project.*field.member)[p])) << field.name << p;
+        }
+        for (std::size_t run = 1; run <= 16; ++run) {
+            EXPECT_EQ(bits(line["runRates"][run - 1].get<float>()), bits(project.runRate[run]));
+            EXPECT_EQ(bits(line["runLifeCycleCosts"][run - 1].get<float>()), bits(project.runLifeCycleCost[run]));
+        }
+        EXPECT_EQ(bits(line["shares"]["profit"].get<float>()), bits(project.profitShare));
+        const analysis::DecisionMetrics metrics = analysis::decisionMetrics(analysis::cashFlowsOf(project));
+        EXPECT_EQ(bits(line["metrics"]["netPresentValue"].get<float>()), bits(metrics.netPresentValue));
+        EXPECT_EQ(line["metrics"]["signChanges"].get<int>(), metrics.signChanges);
+        EXPECT_EQ(line["metrics"]["severalRatesPossible"].get<bool>(), metrics.severalRatesPossible());
+    }
+}
+
+TEST(JsonLines, AFileThatCannotBeReadHasItsStatusAndNumber)
+{
+    const testing::BatchResult result = testing::runBatchWith({"--json", "/no/such/FILE.DTA"});
+    EXPECT_EQ(result.status, 2);
+    const FloatJson line = FloatJson::parse(result.out);
+    EXPECT_EQ(line["status"], "file error");
+    EXPECT_EQ(line["errorNumber"].get<int>(), 53);
+    EXPECT_TRUE(line["title"].is_null());
+}
+
+}  // namespace
+}  // namespace quorvex::batch
