@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "files/project_file.h"
+#include "model/entry_rules.h"
 #include "model/finite_values.h"
 #include "model/period_extension.h"
 #include "model/run_time_error.h"
@@ -84,14 +85,6 @@ Project smallProject()
     return project;
 }
 
-// The derived-values step of the entries, as the screens run it after the assets.
-void deriveValues(Project& project)
-{
-    project.beginningInvestment = project.depreciableAssets + project.landCost;
-    project.firstDepreciation = project.depreciableAssets * 0.9f / project.projectLife;
-    project.fixedAssetAdValoremCost = project.fixedAssetAdValoremRate * project.depreciableAssets;
-}
-
 bool fileRefuses(const Project& project)
 {
     std::ostringstream output;
@@ -111,15 +104,19 @@ void enter(const std::vector<float>& numbers, unsigned target)
     const std::size_t chosen = target % choices;
     if (chosen < std::size(enteredValues)) {
         const EnteredValue& entry = enteredValues[chosen];
-        project.*entry.value = entry.percent ? numbers[0] / 100 : numbers[0];
-        deriveValues(project);
+        project.*entry.value = entry.percent ? quorvex::model::percentAsFraction(numbers[0]) : numbers[0];
+        quorvex::model::deriveFixedAssetAdValoremCost(project);
+        quorvex::model::deriveEntryValues(project);
     } else {
-        // A period list entry: a period within the tables (as the period check leaves
-        // it) and an amount.
-        if (numbers.size() < 2) return;
+        // A period list entry: a period the period check takes, and an amount.
+        if (numbers.size() < 2 || !quorvex::model::isListPeriodAccepted(numbers[0], project.analysisPeriods)) return;
         const int period = quorvex::model::periodColumn(numbers[0]);
-        if (period < 0 || period > quorvex::model::maxPeriods) return;
-        (project.*listedSeries[chosen - std::size(enteredValues)])[period] = numbers[1];
+        if (period < 0) return;
+        const auto series = listedSeries[chosen - std::size(enteredValues)];
+        (project.*series)[period] =
+            series == &ProjectData::taxCredits
+                ? quorvex::model::enteredTaxCredit(numbers[0], numbers[1], project.investmentTaxCredit)
+                : numbers[1];
     }
     quorvex::model::extendPeriods(project);
     const bool refused = quorvex::model::firstNonFiniteValue(project).has_value();
