@@ -12,6 +12,7 @@
 #include "screens/project_files/file_screens.h"
 #include "screens/shell/command_bar.h"
 #include "screens/shell/error_handler.h"
+#include "screens/shell/recovery.h"
 #include "screens/shell/start_up.h"
 
 namespace quorvex::app {
@@ -50,7 +51,7 @@ Route runRoute(Route route, App& app)
     return Route::end;
 }
 
-void runProgram(App& app, Route first)
+int runProgram(App& app, Route first)
 {
     Route next = first;
     while (next != Route::end) {
@@ -60,8 +61,12 @@ void runProgram(App& app, Route first)
             app.pendingError = error.number();
             app.pendingErrorDetail = error.what();
             next = Route::handleError;
+        } catch (const console::Interruption& interruption) {
+            shell::keepUnsavedProject(app);
+            return interruption.exitStatus();
         }
     }
+    return 0;
 }
 
 }  // namespace quorvex::app

@@ -65,6 +65,8 @@ public:
 
     // Shows the screen now (the wipe's steps, progress that should be seen at once).
     void flush() { terminal_.show(screen_); }
+    // Throws console::Interruption when the program must end (see terminal.h).
+    void checkInterruption() { terminal_.checkInterruption(); }
 
 private:
     void putCharacter(unsigned char character);

@@ -1,14 +1,20 @@
 #include "console/ncurses_terminal.h"
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
-#include <cstdlib>
+#include <cstdio>
 #include <ctime>
 #include <string>
 
 #include <ncurses.h>
 
+#include "console/terminal_capabilities.h"
 #include "text/cp437.h"
 
 namespace quorvex::console {
@@ -21,6 +27,9 @@ constexpr short cursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COL
 // One delay count of the wipe, in nanoseconds.
 constexpr long nanosecondsPerCount = 40'000;
 
+// How long the terminal is given to take the size it was asked for.
+constexpr std::chrono::milliseconds resizeWait{300};
+
 volatile std::sig_atomic_t pendingSignal = 0;
 
 extern "C" void noteSignal(int signal) { pendingSignal = signal; }
@@ -32,6 +41,26 @@ void installSignalHandlers()
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no restart: a blocked read returns so the terminal can be given back
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+bool tooSmall() { return LINES < screenRows || COLS < screenColumns; }
+
+// The xterm control sequence that asks the terminal window for a size in characters;
+// most terminal emulators honour it, the others ignore it.
+void requestWindowSize(int rows, int columns)
+{
+    std::fprintf(stdout, "\x1b[8;%d;%dt", rows, columns);
+    std::fflush(stdout);
+}
+
+// The terminal's size now, as the kernel knows it.
+bool currentSize(int& rows, int& columns)
+{
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return false;
+    rows = size.ws_row;
+    columns = size.ws_col;
+    return true;
 }
 
 std::string extendedKey(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
@@ -62,44 +91,68 @@ NcursesTerminal::NcursesTerminal()
 {
     // The character set only: numbers are read and written with a point in every locale.
     std::setlocale(LC_CTYPE, "");
-    initscr();
+    const std::string needs = "QUORVEX needs a colour terminal of at least 80 columns and 25 lines; ";
+    if (auto reason = whyTerminalIsUnusable()) throw UnusableTerminal(needs + *reason);
+    if (newterm(nullptr, stdout, stdin) == nullptr) throw UnusableTerminal(needs + "this one cannot be opened");
     cbreak();
     noecho();
     nonl();
     keypad(stdscr, TRUE);
     set_escdelay(25);
     scrollok(stdscr, FALSE);
-    if (has_colors()) {
-        start_color();
-        brightColours_ = COLORS >= 16;
-        const int shades = brightColours_ ? 16 : 8;
-        for (int background = 0; background < shades; ++background)
-            for (int foreground = 0; foreground < shades; ++foreground) {
-                const auto colour = [&](int number) {
-                    return static_cast<short>(cursesColour[number % 8] + (number >= 8 ? 8 : 0));
-                };
-                init_pair(static_cast<short>(1 + background * shades + foreground), colour(foreground),
-                          colour(background));
-            }
-    }
+    start_color();
+    brightColours_ = COLORS >= 16;
+    const int shades = brightColours_ ? 16 : 8;
+    for (int background = 0; background < shades; ++background)
+        for (int foreground = 0; foreground < shades; ++foreground) {
+            const auto colour = [&](int number) {
+                return static_cast<short>(cursesColour[number % 8] + (number >= 8 ? 8 : 0));
+            };
+            init_pair(static_cast<short>(1 + background * shades + foreground), colour(foreground), colour(background));
+        }
     installSignalHandlers();
+    if (tooSmall()) askForTheScreenSize();
 }
 
-NcursesTerminal::~NcursesTerminal() { endwin(); }
-
-void NcursesTerminal::endOnSignal()
+NcursesTerminal::~NcursesTerminal()
 {
-    const int signal = pendingSignal;
     endwin();
-    std::_Exit(128 + signal);
+    int rows = 0, columns = 0;
+    if (askedRows_ > 0 && currentSize(rows, columns) && rows == askedRows_ && columns == askedColumns_)
+        requestWindowSize(firstRows_, firstColumns_);
+}
+
+// Asks the terminal to grow to 80 x 25 and gives it a moment to do so; keys typed
+// meanwhile are dropped. A terminal that stays small shows the too-small message.
+void NcursesTerminal::askForTheScreenSize()
+{
+    firstRows_ = LINES;
+    firstColumns_ = COLS;
+    askedRows_ = std::max(LINES, screenRows);
+    askedColumns_ = std::max(COLS, screenColumns);
+    requestWindowSize(askedRows_, askedColumns_);
+    const auto deadline = std::chrono::steady_clock::now() + resizeWait;
+    while (tooSmall()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        timeout(static_cast<int>(left.count()));
+        wint_t key = 0;
+        if (get_wch(&key) == ERR && pendingSignal == 0 && errno != EINTR) break;
+    }
+    flushinp();
 }
 
 void NcursesTerminal::draw()
 {
-    if (LINES < screenRows || COLS < screenColumns) {
+    if (tooSmall()) {
         erase();
-        mvaddstr(0, 0, "QUORVEX needs a terminal of at least 80 columns and 25 lines.");
-        mvaddstr(1, 0, "Please make this one larger; the program goes on when it is.");
+        mvprintw(0, 0,
+                 "QUORVEX needs a terminal of at least 80 columns and 25 lines;\n"
+                 "this one has %d columns and %d lines.\n"
+                 "Make its window larger (or its font smaller) and the program goes on;\n"
+                 "keys typed until then are ignored.",
+                 COLS, LINES);
         refresh();
         return;
     }
@@ -129,24 +182,40 @@ void NcursesTerminal::draw()
 
 void NcursesTerminal::show(const Screen& screen)
 {
+    checkInterruption();
     shown_ = screen;
     draw();
+}
+
+void NcursesTerminal::checkInterruption()
+{
+    if (pendingSignal != 0) throw Interruption(pendingSignal);
 }
 
 std::string NcursesTerminal::readKey(bool wait)
 {
     timeout(wait ? -1 : 0);
     for (;;) {
-        if (pendingSignal != 0) endOnSignal();
+        checkInterruption();
         wint_t key = 0;
+        errno = 0;
         const int kind = get_wch(&key);
         if (kind == ERR) {
-            if (pendingSignal != 0) endOnSignal();
+            checkInterruption();
             if (!wait) return "";
-            continue;
+            if (errno == EINTR) continue;
+            // A blocking read that fails without a signal: the input has ended (or the
+            // terminal has gone), which is a hang-up.
+            throw Interruption(SIGHUP);
         }
         if (kind == KEY_CODE_YES && key == KEY_RESIZE) {
+            // What was typed while the screen did not fit is not acted on.
+            if (!tooSmall()) flushinp();
             draw();
+            continue;
+        }
+        if (tooSmall()) {
+            if (!wait) return "";
             continue;
         }
         const std::string translated =
@@ -166,9 +235,7 @@ void NcursesTerminal::pause(float counts)
     const long long nanoseconds = static_cast<long long>(std::min(counts, longestCount)) * nanosecondsPerCount;
     timespec remaining{static_cast<time_t>(nanoseconds / 1'000'000'000),
                        static_cast<long>(nanoseconds % 1'000'000'000)};
-    while (nanosleep(&remaining, &remaining) != 0) {
-        if (pendingSignal != 0) endOnSignal();
-    }
+    while (nanosleep(&remaining, &remaining) != 0) checkInterruption();
 }
 
 }  // namespace quorvex::console

@@ -4,7 +4,7 @@ namespace quorvex::console {
 
 void ScriptedTerminal::type(std::string_view text)
 {
-    for (const char character : text) keys_.emplace_back(1, character);
+    for (const char character : text) press(std::string(1, character));
 }
 
 std::string ScriptedTerminal::readKey(bool wait)
@@ -13,9 +13,16 @@ std::string ScriptedTerminal::readKey(bool wait)
         if (wait) throw ScriptEnded();
         return "";
     }
-    std::string key = std::move(keys_.front());
+    Key next = std::move(keys_.front());
     keys_.pop_front();
-    return key;
+    if (next.signal != 0) throw Interruption(next.signal);
+    return next.key;
+}
+
+void ScriptedTerminal::checkInterruption()
+{
+    ++checks_;
+    if (checksToSignal_ > 0 && --checksToSignal_ == 0) throw Interruption(checkSignal_);
 }
 
 }  // namespace quorvex::console

@@ -1,7 +1,9 @@
 // A file that replaces another whole or not at all: the bytes go to a temporary file
 // in the target's folder, which is flushed to the disk and only then renamed over the
 // target. Until then the target stays exactly as it was; a failure, or a replacement
-// that is never committed, removes the temporary file.
+// that is never committed, removes the temporary file. The temporary file is hidden
+// (".NAME.<process>-<try>.tmp"), so that no listing shows it, and one that a killed
+// process left behind is removed by the next replacement in the same folder.
 #pragma once
 
 #include <filesystem>
@@ -13,7 +15,8 @@ namespace quorvex::files {
 
 class ReplacingFile {
 public:
-    // Creates the temporary file; a run-time error when the folder refuses it.
+    // Removes the temporaries of processes that are gone from the target's folder and
+    // creates its own; a run-time error when the folder refuses it.
     ReplacingFile(std::filesystem::path target, FileSystem& fileSystem);
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;

@@ -2,6 +2,7 @@
 // the command bar and the error being handled. Passed to every screen explicitly.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ struct App {
     // The pattern whose listing failed last: the listing that the error handler starts
     // again with the same pattern shows the question at once instead of failing again.
     std::string failedListing;
+    // The project as it was last loaded or saved, in its file's form, to tell whether
+    // the project in memory has unsaved changes (see shell/recovery.h).
+    std::string savedProjectText;
+    // Where projects with unsaved changes are kept before they are lost; none when
+    // empty (the tests' default; the program sets the user's folder).
+    std::filesystem::path recoveryFolder;
+    // The recovery files written and the recoveries that failed, one line each, for the
+    // program to tell when it has given the terminal back.
+    std::vector<std::string> recoveryNotes;
 
     // Shorthand for the wipe with the project's wink rate and wipe count.
     void wipe() { console.wipe(project.winkRate, project.wipeCount); }
@@ -42,6 +52,10 @@ struct App {
         if (returnPoints.size() == returnPointLimit) returnPoints.erase(returnPoints.begin());
         returnPoints.push_back(resume);
     }
+
+    // Forgets the return points into the output screen: after a load, New, an edit or
+    // a new calculation its pages would show figures that no longer hold.
+    void dropOutputReturnPoints() { std::erase(returnPoints, Route::outputScreenResume); }
 };
 
 }  // namespace quorvex::screens

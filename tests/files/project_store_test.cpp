@@ -6,26 +6,17 @@
 
 #include "files/project_file.h"
 #include "model/run_time_error.h"
+#include "support/run_time_errors.h"
 #include "support/sample_project.h"
 #include "support/test_file_system.h"
 
 namespace quorvex::files {
 namespace {
 
+using testing::errorNumberOf;
 using testing::sampleProject;
 using testing::TestFileSystem;
 using testing::written;
-
-template <typename Operation>
-int errorNumberOf(Operation operation)
-{
-    try {
-        operation();
-    } catch (const model::RunTimeError& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 TEST(ProjectStore, SavesAndLoadsByTheTypedName)
 {

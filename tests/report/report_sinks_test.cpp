@@ -9,8 +9,11 @@
 
 #include "files/file_errors.h"
 #include "model/run_time_error.h"
+#include "report/printer_destination.h"
 #include "report/printer_spool.h"
 #include "report/report_file.h"
+#include "support/run_time_errors.h"
+#include "support/scoped_environment.h"
 
 namespace quorvex::report {
 namespace {
@@ -52,15 +55,7 @@ protected:
     fs::path directory_;
 };
 
-int errorNumberOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const model::RunTimeError& error) {
-        return error.number();
-    }
-    return 0;
-}
+using testing::errorNumberOf;
 
 TEST_F(ReportSinks, ReportFileReplacesTheTargetOnlyWhenCommitted)
 {
@@ -157,6 +152,49 @@ TEST_F(ReportSinks, PrinterSpoolFailures)
               }),
               files::fileError::deviceIoError)
         << "a spooler that refuses the job, even one that stops reading";
+}
+
+TEST_F(ReportSinks, ARefusedJobIsReportedWithTheSpoolersOwnMessage)
+{
+    try {
+        PrinterSpool spool({"sh", "-c", "cat >/dev/null; echo 'lp: Error - No default destination.' >&2; exit 1"});
+        spool.stream() << "a report";
+        spool.finish();
+        ADD_FAILURE() << "the refusal was not reported";
+    } catch (const model::RunTimeError& error) {
+        EXPECT_EQ(error.number(), files::fileError::deviceIoError);
+        EXPECT_STREQ(error.what(), "printer: lp: Error - No default destination.");
+    }
+}
+
+TEST_F(ReportSinks, APrinterIsSetUpByPrinterOrLpdestOrTheSpoolersDefault)
+{
+    const struct {
+        std::optional<std::string> lpdest, printer;
+        const char* lpstat;  // what lpstat -d answers; nullptr: there is no lpstat
+        bool setUp;
+    } cases[] = {
+        {std::nullopt, "office", "no system default destination", true},
+        {"desk", std::nullopt, "no system default destination", true},
+        {std::nullopt, std::nullopt, "system default destination: office", true},
+        {std::nullopt, "", "no system default destination", false},
+        {std::nullopt, std::nullopt, "no system default destination", false},
+        {std::nullopt, std::nullopt, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        fs::remove(path("lpstat"));
+        if (c.lpstat != nullptr) {
+            write(path("lpstat"), "#!/bin/sh\necho '" + std::string(c.lpstat) + "'\n");
+            fs::permissions(path("lpstat"), fs::perms::owner_all);
+        }
+        testing::ScopedEnvironment searched("PATH", directory_.string()), lpdest("LPDEST", c.lpdest),
+            printer("PRINTER", c.printer);
+        const auto reason = whyNoPrinter();
+        EXPECT_EQ(!reason.has_value(), c.setUp) << (c.lpstat ? c.lpstat : "no lpstat");
+        if (reason) {
+            EXPECT_EQ(*reason, "none is set up; set PRINTER=NAME or a default with lpoptions -d NAME");
+        }
+    }
 }
 
 }  // namespace

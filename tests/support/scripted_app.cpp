@@ -8,7 +8,7 @@ namespace quorvex::testing {
 bool ScriptedApp::run(screens::Route first)
 {
     try {
-        app::runProgram(app, first);
+        exitStatus = app::runProgram(app, first);
         return true;
     } catch (const console::ScriptEnded&) {
         return false;

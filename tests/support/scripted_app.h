@@ -28,8 +28,8 @@ public:
         return *this;
     }
 
-    // Runs screens from the route until the program ends (true) or waits for a key
-    // after the script has run out (false).
+    // Runs screens from the route until the program ends (true, with its status in
+    // exitStatus) or waits for a key after the script has run out (false).
     bool run(screens::Route first = screens::Route::startUp);
 
     // Row 1..25 as UTF-8 text, 80 characters.
@@ -44,6 +44,7 @@ public:
     console::ScriptedTerminal terminal;
     console::Console console;
     screens::App app;
+    int exitStatus = -1;
 };
 
 }  // namespace quorvex::testing

@@ -1,11 +1,13 @@
 #include "screens/calculation/calculation_screen.h"
 
 #include <memory>
+#include <string_view>
 
 #include "engine/calculation.h"
 #include "engine/table_refresh.h"
 #include "model/run_time_error.h"
 #include "screens/calculation/console_progress.h"
+#include "screens/shell/fault_report.h"
 
 namespace quorvex::screens::calculation {
 namespace {
@@ -20,13 +22,12 @@ bool runKeepingTheProject(App& app, Operation operation)
     try {
         operation();
         return true;
+    } catch (const console::Interruption&) {
+        // The program ends: what it keeps is the project before the calculation.
+        app.project = *kept;
+        throw;
     } catch (const model::RunTimeError& error) {
-        console::Console& console = app.console;
-        console.newLine();
-        console.printNumber(static_cast<float>(error.number()));
-        console.printText("unknown error", true);
-        console.printText("Press any key to continue...", true);
-        console.waitKey();
+        shell::reportFault(app.console, error.number(), faultAdvice(error.number()));
         app.project = *kept;
         return false;
     }
@@ -51,6 +52,19 @@ void refuse(console::Console& console, int row, int column, Colour background, c
 
 }  // namespace
 
+std::string_view faultAdvice(int number)
+{
+    switch (number) {
+    case model::errorNumber::overflow:
+        return "A figure outgrew single precision: check the amounts or shorten the time frame";
+    case model::errorNumber::divisionByZero:
+        return "A division by zero: check the tax rate (not 100 %), the rates and the revenues";
+    case model::errorNumber::illegalFunctionCall:
+        return "A figure is not a number or has no logarithm: check the equity and the rates";
+    default: return "";
+    }
+}
+
 Route runCalculationScreen(App& app)
 {
     console::Console& console = app.console;
@@ -60,6 +74,7 @@ Route runCalculationScreen(App& app)
         refuse(console, 2, 3, red, " NO DATA TO COMPUTE * * ");
         return Route::commandBar;
     }
+    app.dropOutputReturnPoints();
     ConsoleProgress progress(console);
     engine::CalculationOutcome outcome = engine::CalculationOutcome::failed;
     if (!runKeepingTheProject(app, [&] { outcome = engine::runCalculation(project, progress).outcome; }))
@@ -91,6 +106,7 @@ Route runRefreshPass(App& app)
     }
     const bool passed = runKeepingTheProject(app, [&] { engine::refreshTables(project); });
     if (!passed) return Route::commandBar;
+    app.dropOutputReturnPoints();
     project.entryMode = model::EntryMode::itemOrPass;
     return Route::dataInputs;
 }

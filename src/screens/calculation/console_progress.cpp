@@ -7,6 +7,7 @@ namespace quorvex::screens::calculation {
 
 void ConsoleProgress::calculationStarted()
 {
+    console_.checkInterruption();
     console_.clearScreen();
     console_.locate(1, 15);
     console_.setColor(brightWhite, blue);
@@ -18,6 +19,7 @@ void ConsoleProgress::calculationStarted()
 
 void ConsoleProgress::equityFound(engine::EquityLine line, float equity)
 {
+    console_.checkInterruption();
     switch (line) {
     case engine::EquityLine::initial: console::printUsing(console_, "EQUITY = $##########,.", equity, true); break;
     case engine::EquityLine::rsEquity:
@@ -38,6 +40,7 @@ void ConsoleProgress::equityFound(engine::EquityLine line, float equity)
 
 void ConsoleProgress::runStarted()
 {
+    console_.checkInterruption();
     console_.setColor(lightGreen, black);
     console_.printText("$");
     console_.flush();
@@ -45,6 +48,7 @@ void ConsoleProgress::runStarted()
 
 void ConsoleProgress::solverStepped(engine::StepMark mark)
 {
+    console_.checkInterruption();
     constexpr Colour colours[] = {yellow, red, lightCyan};  // rate or price, investment, R.S. equity
     console_.setColor(colours[static_cast<int>(mark)], black);
     console_.printText("~");
@@ -52,6 +56,7 @@ void ConsoleProgress::solverStepped(engine::StepMark mark)
 
 void ConsoleProgress::capitalizedValueFound(float beginningInvestment)
 {
+    console_.checkInterruption();
     console_.locate(5, 10);
     console_.setColor(black, brightWhite);
     console_.printText(" CAPITALIZED P.V.= $ ");

@@ -1,5 +1,6 @@
 // The progress of a calculation on the console: the computing banner, the equity lines,
 // one "$" per run and one "~" per solver step at the cursor, in the colours of the marks.
+// Every mark first checks for a signal, so that one ends a long calculation at once.
 #pragma once
 
 #include "console/console.h"

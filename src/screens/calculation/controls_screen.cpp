@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "screens/shown_title.h"
 #include "text/letter_key.h"
 
 namespace quorvex::screens::calculation {
@@ -51,7 +52,7 @@ void drawControls(console::Console& console, const model::Project& project)
     console.setColor(yellow, black);
     console.locate(5, 10);
     console.setColor(brightWhite, black);
-    console.printText(project.projectTitle, true);
+    console.printText(shownTitle(project.projectTitle, 10), true);
     console.locate(23, 58);
     console.setColor(black, brightWhite);
     console.printText(" '/' FOR Command Bar ", true);
@@ -89,6 +90,8 @@ void changeSetting(App& app, const std::string& key)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
+    // Items 4 to 7 change the project that the output screen shows.
+    if (key.size() == 1 && key[0] >= '4' && key[0] <= '7') app.dropOutputReturnPoints();
     if (key == "2") project.errorLimitDollars = console.inputNumber("");
     if (key == "3") project.iterationLimit = console.inputNumber("");
     if (key == "4") {

@@ -1,6 +1,7 @@
 #include "screens/entry/curves_screen.h"
 
 #include "model/curves.h"
+#include "screens/entry/finite_entry.h"
 #include "text/letter_key.h"
 
 namespace quorvex::screens::entry {
@@ -84,12 +85,15 @@ Route offerCurves(App& app)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
+    const model::Project beforeTheCurves = project;
     project.keyIn = "";
     askLearningCurve(app);
+    if (refuseNonFiniteEntry(app, beforeTheCurves)) return Route::dataInputs;
     if (!askMarketEntryCurve(app)) {
         console.clearScreen();
         return Route::dataInputs;
     }
+    if (refuseNonFiniteEntry(app, beforeTheCurves)) return Route::dataInputs;
     console.clearScreen();
     console.locate(2, 1);
     console.setColor(brightWhite, black);

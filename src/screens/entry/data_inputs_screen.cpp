@@ -5,6 +5,7 @@
 #include "console/print_using.h"
 #include "screens/entry/entry_steps.h"
 #include "screens/entry/period_strip.h"
+#include "screens/shown_title.h"
 #include "text/typed_line.h"
 
 namespace quorvex::screens::entry {
@@ -81,7 +82,7 @@ void drawInvestment(console::Console& console, const model::Project& project)
     console.setColor(yellow, black);
     console.printAt(3, 2, "1. TITLE: ");
     console.setColor(brightWhite, black);
-    console.printAt(3, 12, project.projectTitle);
+    console.printAt(3, 12, shownTitle(project.projectTitle, 12));
     console.setColor(yellow, black);
     for (const PictureItem& item : investmentItems) printPictureItem(console, project, item);
 }

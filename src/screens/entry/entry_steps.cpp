@@ -38,11 +38,12 @@ int itemNumber(float editItem)
     return item >= 1 && item <= 25 ? static_cast<int>(item) : 0;
 }
 
-Route runEntrySteps(App& app, EntryStep step)
+Route runEntrySteps(App& app, EntryStep step, const model::Project& beforeTheEntry)
 {
+    app.dropOutputReturnPoints();
     for (;;) {
         switch (step) {
-        case EntryStep::extension: return extendAndContinue(app);
+        case EntryStep::extension: return extendAndContinue(app, beforeTheEntry);
         case EntryStep::dataInputs: return Route::dataInputs;
         case EntryStep::curves: return Route::curves;
         default: step = runStep(app, step);

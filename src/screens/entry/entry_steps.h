@@ -44,7 +44,8 @@ enum class EntryStep {
 // even); 0 when that lies outside 1..25.
 int itemNumber(float editItem);
 
-// Runs the steps from the first one until the entry leaves them; returns that route.
-Route runEntrySteps(App& app, EntryStep first);
+// Runs the steps from the first one until the entry leaves them; returns that route. An
+// entry whose values grow past single precision puts back the project given.
+Route runEntrySteps(App& app, EntryStep first, const model::Project& beforeTheEntry);
 
 }  // namespace quorvex::screens::entry

@@ -1,13 +1,15 @@
 #include "screens/entry/extension_end.h"
 
 #include "model/period_extension.h"
+#include "screens/entry/finite_entry.h"
 
 namespace quorvex::screens::entry {
 
-Route extendAndContinue(App& app)
+Route extendAndContinue(App& app, const model::Project& beforeTheEntry)
 {
     console::Console& console = app.console;
     const model::ExtensionRoute route = model::extendPeriods(app.project);
+    if (refuseNonFiniteEntry(app, beforeTheEntry)) return Route::dataInputs;
     if (route == model::ExtensionRoute::noData) {
         console.clearScreen();
         console.newLine();

@@ -4,8 +4,16 @@
 
 namespace quorvex::screens::entry {
 
-Route runGuidedEntry(App& app) { return runEntrySteps(app, EntryStep::title); }
+Route runGuidedEntry(App& app)
+{
+    const model::Project newProject = app.project;
+    return runEntrySteps(app, EntryStep::title, newProject);
+}
 
-Route selectAnalysisMode(App& app) { return runEntrySteps(app, EntryStep::analysisMode); }
+Route selectAnalysisMode(App& app)
+{
+    const model::Project beforeTheMode = app.project;
+    return runEntrySteps(app, EntryStep::analysisMode, beforeTheMode);
+}
 
 }  // namespace quorvex::screens::entry

@@ -4,6 +4,7 @@
 
 #include "model/entry_rules.h"
 #include "screens/entry/entry_prompts.h"
+#include "screens/shown_title.h"
 #include "text/letter_key.h"
 
 namespace quorvex::screens::entry {
@@ -31,6 +32,41 @@ void askAll(App& app, std::initializer_list<const NumberPrompt*> prompts)
     for (const NumberPrompt* prompt : prompts) ask(app, *prompt);
 }
 
+// The rest of a row of the framed screen blanked from the column on, in the current
+// colours, so that a prompt asked again there shows only the new answer; the cursor is
+// left at the column.
+void clearToFrame(console::Console& console, int row, int column)
+{
+    console.locate(row, column);
+    console.printSpaces(console::screenColumns - column);
+    console.locate(row, column);
+}
+
+// A message at the cursor that covers what the row held before, up to the frame.
+void printClearingToFrame(console::Console& console, std::string_view message)
+{
+    console.printText(message);
+    console.printSpaces(console::screenColumns - console.screen().cursorColumn);
+    console.newLine();
+}
+
+// A title too long for its row wrapped over the frame and the rows below while it was
+// typed: those rows are blanked and the title is shown again, cut to its row.
+void showTypedTitle(console::Console& console, const std::string& title)
+{
+    constexpr int row = 6, column = 4;
+    constexpr std::string_view prompt = "TITLE? ";
+    const int titleColumn = column + static_cast<int>(prompt.size());
+    if (title.size() <= shownTitle(title, titleColumn).size()) return;
+    const int rowsTyped = console.screen().cursorRow;
+    for (int typed = row; typed < rowsTyped; ++typed) clearToFrame(console, typed, 2);
+    console.printAt(row, column, prompt);
+    console.printText(shownTitle(title, titleColumn));
+    console.drawFrame();
+    console.setColor(brightWhite, black);
+    console.locate(row + 1, 1);
+}
+
 }  // namespace
 
 EntryStep runTitleStep(App& app)
@@ -40,6 +76,7 @@ EntryStep runTitleStep(App& app)
     console.setColor(brightWhite, black);
     console.locate(6, 4);
     app.project.projectTitle = console.inputText("TITLE");
+    showTypedTitle(console, app.project.projectTitle);
     console.newLine();
     return editing(app.project) ? EntryStep::dataInputs : EntryStep::timeFrame;
 }
@@ -50,21 +87,21 @@ EntryStep runTimeFrameStep(App& app)
     console::Console& console = app.console;
     for (;;) {
         project.okAnswer = "";
-        console.locate(9, 4);
+        clearToFrame(console, 9, 4);
         project.analysisPeriods = console.inputNumber("TIME FRAME FOR ANALYSIS(PERIODS) .");
         if (!model::isTimeFrameAccepted(project.analysisPeriods)) continue;
         for (;;) {
-            console.locate(10, 4);
+            clearToFrame(console, 10, 4);
             project.projectLife = console.inputNumber("PROJECT LIFE (PERIODS) . . . . . .");
             if (model::isProjectLifeAccepted(project.projectLife)) break;
-            console.printText("BAD DATA", true);
+            printClearingToFrame(console, "BAD DATA");
         }
         if (project.analysisPeriods < project.projectLife) {
             project.projectLife = project.analysisPeriods;
-            console.locate(18, 35);
+            clearToFrame(console, 18, 35);
             console.printText("PROJECT LIFE = ");
             console.printNumber(project.projectLife, true);
-            console.locate(20, 35);
+            clearToFrame(console, 20, 35);
             project.okAnswer = console.inputText("Okay (Y/N)");
         }
         if (project.okAnswer != "N" && project.okAnswer != "n") return EntryStep::junction;

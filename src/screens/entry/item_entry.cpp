@@ -77,7 +77,10 @@ Route enterChosenItem(App& app)
 {
     const int item = itemNumber(app.project.editItem);
     if (item == 0) return Route::dataInputs;
-    return runEntrySteps(app, enterItem(app, item));
+    // The first prompt of some items is asked before the steps run.
+    const model::Project beforeTheEntry = app.project;
+    const EntryStep first = enterItem(app, item);
+    return runEntrySteps(app, first, beforeTheEntry);
 }
 
 }  // namespace quorvex::screens::entry

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "console/keys.h"
 #include "model/entry_rules.h"
+#include "screens/shown_title.h"
 
 namespace quorvex::screens::entry {
 namespace {
@@ -35,7 +37,7 @@ void drawLabels(App& app)
     console.printText(" '/' FOR Command Bar ");
     console.setColor(brightWhite, black);
     console.locate(4, 8);
-    console.printText(project.projectTitle);
+    console.printText(shownTitle(project.projectTitle, 8));
     console.setColor(black, lightGreen);
     console.locate(8, 5);
     console.printText(" FILE NAME (0): " + project.lineLabels[setNameLabel]);
@@ -65,23 +67,36 @@ bool takenIntoLabel(const std::string& key)
     return key.size() == 1 && model::isLabelCharacter(static_cast<unsigned char>(key[0]));
 }
 
+// The white field of 19 cells with the label typed so far.
+void drawLabelField(console::Console& console, const std::string& label)
+{
+    console.locate(20, 25);
+    console.setColor(brightWhite, brightWhite);
+    console.printText(std::string(labelLength, '.'));
+    console.locate(20, 25);
+    console.setColor(black, brightWhite);
+    console.printText(label);
+}
+
 // Retypes a label from nothing in a white field of 19 cells; Enter or "@" ends it, and
-// so does the 19th character.
+// so does the 19th character. Backspace erases the last character typed.
 void editLabel(App& app, std::string& label)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
+    app.dropOutputReturnPoints();
     project.runNumber = 0;
     label = "";
     project.keyIn = "";
-    console.locate(20, 25);
-    console.setColor(brightWhite, brightWhite);
-    console.printText(std::string(labelLength, '.'));
-    console.setColor(black, brightWhite);
+    drawLabelField(console, label);
     std::string& key = project.lineLabels[0];
     for (;;) {
         key = console.waitKey();
         if (key == "@" || key == "\r") break;
+        if (key == console::keys::backspace && !label.empty()) {
+            label.pop_back();
+            drawLabelField(console, label);
+        }
         if (!takenIntoLabel(key)) continue;
         label += key;
         console.locate(20, 25);
@@ -97,6 +112,7 @@ void editLabel(App& app, std::string& label)
 void chooseTimeUnit(App& app)
 {
     model::Project& project = app.project;
+    app.dropOutputReturnPoints();
     app.console.locate(20, 24);
     project.lineLabels[0] = app.console.inputText(" 1=MONTH, 2=QUARTER, 3=YEAR ");
     const std::string& answer = project.lineLabels[0];

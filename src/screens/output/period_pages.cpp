@@ -7,6 +7,7 @@
 #include "report/period_range.h"
 #include "report/report_values.h"
 #include "screens/output/page_text.h"
+#include "screens/shown_title.h"
 #include "text/number_text.h"
 
 namespace quorvex::screens::output {
@@ -80,8 +81,9 @@ void drawWindowHeads(Console& console, const Project& project)
 {
     console.setColor(black, lightCyan);
     console.printAt(1, 1, ".  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  . ");
-    console.printAt(1, 1, project.projectTitle);
-    console.locate(1, 46);
+    constexpr int statusColumn = 46;
+    console.printAt(1, 1, shownTitle(project.projectTitle, 1, statusColumn - 1));
+    console.locate(1, statusColumn);
     printStatus(console, project, "|", "|");
     console.printAt(2, 1, " * * * * * * * * *  ");
     for (int k = 0; k < 5; ++k) {

@@ -1,6 +1,7 @@
 #include "screens/output/print_menu.h"
 
 #include "screens/output/page_text.h"
+#include "screens/shown_title.h"
 #include "text/letter_key.h"
 
 namespace quorvex::screens::output {
@@ -11,7 +12,7 @@ using console::Console;
 void drawTitleAt(Console& console, const model::Project& project, int row, int column)
 {
     console.setColor(brightWhite, black);
-    console.printAt(row, column, project.projectTitle);
+    console.printAt(row, column, shownTitle(project.projectTitle, column));
 }
 
 }  // namespace

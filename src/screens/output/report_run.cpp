@@ -1,6 +1,7 @@
 #include "screens/output/report_run.h"
 
 #include "report/report_values.h"
+#include "screens/shown_title.h"
 #include "text/letter_key.h"
 
 namespace quorvex::screens::output {
@@ -34,7 +35,7 @@ void showCopyingBanner(App& app)
     console.printText(" C O P Y I N G  /  P R I N T I N G  *  *  *  * ");
     console.locate(12, 6);
     console.setColor(yellow, black);
-    console.printText(app.project.projectTitle);
+    console.printText(shownTitle(app.project.projectTitle, 6));
     console.drawFrame();
     console.flush();
 }

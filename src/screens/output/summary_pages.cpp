@@ -4,6 +4,7 @@
 
 #include "report/report_values.h"
 #include "screens/output/page_text.h"
+#include "screens/shown_title.h"
 
 namespace quorvex::screens::output {
 
@@ -20,7 +21,7 @@ void drawSummaryPage(Console& console, const Project& project)
     console.locate(1, 42);
     printStatus(console, project, "<", ">");
     console.setColor(black, brightWhite);
-    console.printAt(2, 3, project.projectTitle);
+    console.printAt(2, 3, shownTitle(project.projectTitle, 3));
     console.setColor(black, lightCyan);
     console.locate(3, 3);
     if (project.modeRateOfReturn > 0) console.printText(" RATE-OF-RETURN ANALYSIS ");
@@ -88,7 +89,11 @@ void drawSensitivityPage(Console& console, const Project& project)
     printRatesAndMode(console, project);
     console.printText(">");
     console.setColor(black, brightWhite);
-    console.printAt(4, 4, " SENSITIVITIES OF " + project.projectTitle + " DATA ");
+    const std::string_view heading = " SENSITIVITIES OF ", after = " DATA ";
+    const int titleColumn = 4 + static_cast<int>(heading.size());
+    console.printAt(4, 4, heading);
+    console.printText(shownTitle(project.projectTitle, titleColumn, lastFramedColumn - static_cast<int>(after.size())));
+    console.printText(after);
     console.setColor(yellow, black);
     printPictureAt(console, 8, 9,
                    report::isEquityProject(project) ? "FIRST PERIOD'S LIFE-CYCLE COST ($'s/UNIT): EQUITY ROR= #.####"

@@ -5,7 +5,12 @@
 #include <string_view>
 
 #include "files/directory_listing.h"
+#include "engine/table_refresh.h"
 #include "files/project_store.h"
+#include "model/run_time_error.h"
+#include "screens/calculation/calculation_screen.h"
+#include "screens/shell/recovery.h"
+#include "screens/shown_title.h"
 #include "text/letter_key.h"
 
 namespace quorvex::screens::project_files {
@@ -108,7 +113,18 @@ Route loadProject(App& app)
     model::resetForLoad(loaded);
     files::loadProjectFile(project.fileName, *app.fileSystem, loaded);
     loaded.keyIn = "N";
+    // The refresh pass that follows is part of the load: a file whose figures it cannot
+    // compute is refused here, and the project in memory stays.
+    model::Project refreshed = loaded;
+    try {
+        engine::refreshTables(refreshed);
+    } catch (const model::RunTimeError& fault) {
+        throw model::RunTimeError(fault.number(), std::string(calculation::faultAdvice(fault.number())));
+    }
+    shell::keepUnsavedProject(app);
     project = std::move(loaded);
+    app.dropOutputReturnPoints();
+    shell::noteProjectSaved(app, refreshed);
 
     console.clearScreen();
     console.locate(1, 15);
@@ -136,7 +152,7 @@ Route saveProject(App& app)
         console.drawFrame();
         console.locate(5, 6);
         console.setColor(brightWhite, black);
-        console.printText(project.projectTitle, true);
+        console.printText(shownTitle(project.projectTitle, 6), true);
         console.locate(20, 6);
         console.setColor(brightWhite, black);
         console.printText("Append '.DTA' to filename to include in QUORVEX data listings", true);
@@ -156,6 +172,7 @@ Route saveProject(App& app)
 
     project.fileChannel = projectFileChannel;
     files::saveProjectFile(project.fileName, *app.fileSystem, project);
+    shell::noteProjectSaved(app, project);
 
     console.clearScreen();
     console.locate(2, 51);

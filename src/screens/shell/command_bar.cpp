@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "screens/shell/recovery.h"
 #include "screens/shell/title_screens.h"
 #include "text/letter_key.h"
 
@@ -88,8 +89,7 @@ Route startNewProject(App& app)
     model::Project& project = app.project;
     console::Console& console = app.console;
     app.wipe();
-    model::clearProject(project);
-    app.returnPoints.clear();
+    clearProjectAfterKeeping(app);
     project.dataState = model::DataState::project;
     project.keyIn = "1";
     console.locate(2, 6);
@@ -97,6 +97,7 @@ Route startNewProject(App& app)
     console.printText(" YOU ARE STARTING A NEW DATA FILE *  *  * ", true);
     console.setColor(yellow, black);
     model::applyDefaults(project);
+    noteProjectSaved(app, project);
     return Route::guidedEntry;
 }
 
@@ -105,8 +106,7 @@ Route quitProgram(App& app)
     model::Project& project = app.project;
     console::Console& console = app.console;
     app.wipe();
-    model::clearProject(project);
-    app.returnPoints.clear();
+    clearProjectAfterKeeping(app);
     showExitScreen(console);
     project.exitKey = console.waitKey();
     if (text::isLetterKey(project.exitKey, 'R')) {

@@ -1,6 +1,7 @@
 #include "screens/shell/error_handler.h"
 
 #include "model/run_time_error.h"
+#include "screens/shell/recovery.h"
 #include "text/cp437.h"
 
 namespace quorvex::screens::shell {
@@ -31,8 +32,7 @@ void waitForKey(console::Console& console)
 
 Route restartEmpty(App& app)
 {
-    model::clearProject(app.project);
-    app.returnPoints.clear();
+    clearProjectAfterKeeping(app);
     return Route::restart;
 }
 

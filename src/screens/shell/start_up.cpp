@@ -1,5 +1,6 @@
 #include "screens/shell/start_up.h"
 
+#include "screens/shell/recovery.h"
 #include "screens/shell/title_screens.h"
 
 namespace quorvex::screens::shell {
@@ -8,6 +9,7 @@ Route startUp(App& app)
 {
     model::clearProject(app.project);
     app.returnPoints.clear();
+    noteProjectSaved(app, app.project);
     return restart(app);
 }
 
@@ -21,6 +23,7 @@ Route restart(App& app)
     project.dataState = model::DataState::noProject;
     project.fileSpec = "";
     model::applyDefaults(project);
+    noteProjectSaved(app, project);
     // With keyIn "" the defaults lead to the data inputs screen, which with no project
     // opens the command bar.
     return Route::dataInputs;

@@ -162,7 +162,9 @@ TEST(CalculationScreen, AnArithmeticFaultIsReportedAndTheProjectPutBack)
     int row = 1;
     while (row < 25 && scripted.cells(row, 1, 17) != " 11 unknown error") ++row;
     ASSERT_LT(row, 25) << scripted.text();
-    EXPECT_EQ(scripted.cells(row + 1, 1, 28), "Press any key to continue...");
+    EXPECT_EQ(scripted.row(row + 1),
+              "A division by zero: check the tax rate (not 100 %), the rates and the revenues  ");
+    EXPECT_EQ(scripted.cells(row + 2, 1, 28), "Press any key to continue...");
 
     EXPECT_EQ(project.projectTitle, before.projectTitle);
     EXPECT_EQ(project.units, before.units);
@@ -205,7 +207,9 @@ TEST(RefreshPass, AnOverflowKeepsTheLoadedProject)
     const model::Project before = scripted.app.project;
     scripted.type(" ");
     EXPECT_EQ(runRefreshPass(scripted.app), Route::commandBar);
-    EXPECT_NE(scripted.text().find(" 6 unknown error"), std::string::npos) << scripted.text();
+    const std::string advice = "A figure outgrew single precision: check the amounts or shorten the time frame";
+    EXPECT_NE(scripted.text().find(" 6 unknown error" + std::string(64, ' ') + "\n" + advice), std::string::npos)
+        << scripted.text();
     EXPECT_EQ(scripted.app.project.operatingRevenues, before.operatingRevenues);
     EXPECT_EQ(scripted.app.project.units, before.units);
 }

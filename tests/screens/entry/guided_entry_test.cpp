@@ -188,8 +188,9 @@ TEST(GuidedEntry, TimeFrameOutsideThreeTo200IsAskedAgainSilently)
 {
     ScriptedApp scripted;
     enterNewProject(scripted, lines({"T", "2.99", "200.01", "2"}));
-    // The prompt waits again at the same place; what was typed before stays beside it.
-    EXPECT_EQ(scripted.cells(9, 4, 42), "TIME FRAME FOR ANALYSIS(PERIODS) .? 200.01") << scripted.text();
+    // The prompt waits again at the same place, the refused answer cleared up to the frame.
+    EXPECT_EQ(scripted.row(9), "║  TIME FRAME FOR ANALYSIS(PERIODS) .? " + std::string(40, ' ') + "║")
+        << scripted.text();
     EXPECT_EQ(scripted.console.screen().cursorRow, 9);
     EXPECT_EQ(scripted.console.screen().cursorColumn, 40);
     EXPECT_EQ(scripted.row(10), "║" + std::string(78, ' ') + "║") << "no message, no life asked";
@@ -207,9 +208,31 @@ TEST(GuidedEntry, ALifeBelowThreeIsBadData)
     ScriptedApp scripted;
     enterNewProject(scripted, lines({"T", "10", "2.5"}));
     EXPECT_EQ(scripted.cells(11, 1, 9), "BAD DATA ") << scripted.text();
-    EXPECT_EQ(scripted.cells(10, 4, 39), "PROJECT LIFE (PERIODS) . . . . . .? 2.5");
+    EXPECT_EQ(scripted.cells(10, 4, 39), "PROJECT LIFE (PERIODS) . . . . . .?    ") << "asked again, cleared";
     EXPECT_EQ(scripted.console.screen().cursorRow, 10);
     EXPECT_EQ(scripted.app.project.projectLife, 2.5f);
+}
+
+TEST(GuidedEntry, PromptsAskedAgainAtTheirPlaceShowOnlyTheNewAnswer)
+{
+    const auto shows = [](const ScriptedApp& scripted, int row, const std::string& text) {
+        return scripted.row(row) == "║  " + text + std::string(76 - text.size(), ' ') + "║";
+    };
+    // A time frame refused as too large, a life cut and the cut refused, then shorter
+    // answers at the same places and the cut asked again.
+    ScriptedApp scripted;
+    enterNewProject(scripted, lines({"T", "1000", "10", "150", "n", "10", "12"}));
+    EXPECT_TRUE(shows(scripted, 9, "TIME FRAME FOR ANALYSIS(PERIODS) .? 10")) << scripted.text();
+    EXPECT_TRUE(shows(scripted, 10, "PROJECT LIFE (PERIODS) . . . . . .? 12"));
+    EXPECT_EQ(scripted.cells(18, 35, 45), "PROJECT LIFE =  10" + std::string(27, ' '));
+    EXPECT_EQ(scripted.cells(20, 35, 45), "Okay (Y/N)? " + std::string(33, ' '));
+
+    // "Redo from start" under the time frame, then a life below 3: the message covers
+    // that line whole.
+    ScriptedApp refused;
+    enterNewProject(refused, lines({"T", "1E+39", "10", "2"}));
+    EXPECT_EQ(refused.row(11), "BAD DATA" + std::string(71, ' ') + "║") << refused.text();
+    EXPECT_TRUE(shows(refused, 10, "PROJECT LIFE (PERIODS) . . . . . .?"));
 }
 
 TEST(GuidedEntry, ALifeAboveTheTimeFrameIsCutAndConfirmed)

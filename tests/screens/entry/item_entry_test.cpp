@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "support/loaded_sample.h"
+#include "support/sample_project.h"
 
 namespace quorvex::screens::entry {
 namespace {
@@ -197,6 +198,38 @@ TEST(ItemEntry, NumbersOutsideTheItemsShowTheScreenAgain)
         EditedSample s(answer);
         EXPECT_TRUE(s.waitsForALineNumber()) << answer << "\n" << s.text();
         EXPECT_EQ(s.project().taxRate, 0.3f) << answer;
+    }
+}
+
+TEST(ItemEntry, AnEntryThatGrowsAValueBeyondSinglePrecisionIsRefusedAndPutBack)
+{
+    const struct {
+        const char* keys;
+        const char* value;  // the value named
+    } entries[] = {
+        // A first revenue at the edge of single precision, inflated from period 2 on.
+        {"5\rF3.4E+38\r", "revenuePerUnit of period 2"},
+        {"15\r1E+30\r", "escalationFactor"},
+        {"2\r3.4E+38\r3.4E+38\r0\r", "beginningInvestment"},
+        // A learning curve of 200 % regained at a rate at the edge of single precision.
+        {"25\rY200\r3.4E+38\r", "units of period 3"},
+    };
+    for (const auto& entry : entries) {
+        EditedSample refused(entry.keys);
+        EXPECT_NE(refused.text().find(" 6 unknown error" + std::string(64, ' ') + "\n" + entry.value +
+                                      " would be too large: enter a smaller number"),
+                  std::string::npos)
+            << entry.keys << "\n"
+            << refused.text();
+        EXPECT_NE(refused.text().find("Press any key to continue..."), std::string::npos);
+
+        EditedSample after(std::string(entry.keys) + " ");
+        ScriptedApp untouched;
+        testing::loadSample(untouched, "APARTMNT.DTA");
+        EXPECT_EQ(testing::written(after.project()), testing::written(untouched.app.project)) << entry.keys;
+        EXPECT_EQ(after.project().revenuePerUnit, untouched.app.project.revenuePerUnit) << entry.keys;
+        EXPECT_EQ(after.project().units, untouched.app.project.units) << entry.keys;
+        EXPECT_TRUE(after.waitsForALineNumber()) << entry.keys << "\n" << after.text();
     }
 }
 

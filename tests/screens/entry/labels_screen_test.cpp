@@ -120,9 +120,22 @@ TEST_F(LabelsScreen, TheNineteenthCharacterEndsTheEdit)
 
 TEST_F(LabelsScreen, KeysThatWouldNotReadBackAreNotTaken)
 {
-    scripted.type("6A").press(console::keys::left).type("\b\"\x1B,B\r");
+    scripted.type("6A").press(console::keys::left).type("\"\x1B,B\r");
     EXPECT_FALSE(scripted.run(Route::labels));
     EXPECT_EQ(project.lineLabels[6], "A,B");
+}
+
+TEST_F(LabelsScreen, BackspaceErasesTheLastCharacterTyped)
+{
+    run("1\bAB\b");
+    EXPECT_EQ(project.lineLabels[1], "A") << "Backspace on an empty label does nothing";
+    EXPECT_EQ(scripted.cells(20, 25, 19), "A..................") << scripted.text();
+    EXPECT_EQ(scripted.colours(20, 25), "0/15");
+    EXPECT_EQ(scripted.colours(20, 26), "15/15") << "the erased cell is part of the empty field again";
+
+    LabelsOnScreen corrected;
+    corrected.run("1AB\bC\r");
+    EXPECT_EQ(corrected.project.lineLabels[1], "AC");
 }
 
 TEST_F(LabelsScreen, NineChoosesTheTimeUnit)

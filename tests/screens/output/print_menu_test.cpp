@@ -11,6 +11,7 @@
 #include "model/run_time_error.h"
 #include "screens/output/report_run.h"
 #include "support/report_fixture.h"
+#include "support/scoped_environment.h"
 #include "support/scripted_app.h"
 
 namespace quorvex::screens::output {
@@ -257,6 +258,29 @@ TEST_F(PrintMenu, APrinterThatCannotBeReachedIsAPrintingErrorAndKeepsTheProject)
     EXPECT_EQ(refused.app.pendingError, files::fileError::deviceIoError);
     EXPECT_EQ(refused.cells(23, 3, 7), "New.dta") << "the command bar\n" << refused.text();
     EXPECT_EQ(refused.app.project.projectTitle, "SAMPLE VENTURE") << "the project is kept";
+}
+
+TEST_F(PrintMenu, WithNoPrinterSetUpTheReportIsRefusedBeforeItsFirstPageWithTheWayToSetOne)
+{
+    // A spooler with no default printer, whose client would keep any job it got.
+    std::ofstream(name("lpstat")) << "#!/bin/sh\necho 'no system default destination'\n";
+    std::ofstream(name("lp")) << "#!/bin/sh\ncat > '" << name("job") << "'\n";
+    for (const char* program : {"lpstat", "lp"}) fs::permissions(name(program), fs::perms::owner_all);
+    testing::ScopedEnvironment path("PATH", directory_.string()), printer("PRINTER", std::nullopt),
+        destination("LPDEST", std::nullopt);
+    scripted_.app.project = testing::finishedProject(23, 23);  // three blocks: two page waits
+    scripted_.type("Py");
+    EXPECT_FALSE(runMenu());
+    EXPECT_EQ(scripted_.app.pendingError, files::fileError::deviceIoError);
+    EXPECT_NE(scripted_.text().find("printer: none is set up; set PRINTER=NAME or a default with lpoptions -d NAME"),
+              std::string::npos)
+        << scripted_.text();
+    EXPECT_EQ(scripted_.terminal.bells(), 0) << "no page wait came first";
+    EXPECT_FALSE(fs::exists(name("job"))) << "the spooler was not started";
+    scripted_.type("x");
+    EXPECT_FALSE(scripted_.run(screens::Route::handleError));
+    EXPECT_EQ(scripted_.cells(23, 3, 7), "New.dta") << "the command bar, with the project kept";
+    EXPECT_EQ(scripted_.app.project.projectTitle, "SAMPLE VENTURE");
 }
 
 }  // namespace

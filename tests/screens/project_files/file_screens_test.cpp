@@ -190,6 +190,29 @@ TEST_F(FileScreens, AFileThatEndsEarlyLeavesTheProjectAsItWas)
     EXPECT_EQ(s.cells(2, 1, 13), "   dir *.DTA ") << "back at the listing";
 }
 
+TEST_F(FileScreens, AFileWhoseFiguresOverflowInTheRefreshPassIsRefusedAndTheProjectKept)
+{
+    // Every amount at the edge of single precision: the file reads, its first pass does not.
+    model::Project huge = sampleProject();
+    for (int p = 1; p <= 12; ++p) huge.units[p] = huge.revenuePerUnit[p] = 3.4e38f;
+    files.put("HUGE.DTA", written(huge));
+    haveProject();
+    scripted.app.project.projectTitle = "IN MEMORY";
+    const std::string before = written(scripted.app.project);
+    scripted.type("n").type("HUGE.DTA\r");
+    EXPECT_FALSE(scripted.run(Route::listProjectFiles));
+    const auto& s = scripted;
+    EXPECT_EQ(s.row(22).substr(0, 16), " 6 unknown error") << s.text();
+    EXPECT_EQ(s.row(23).substr(0, 78),
+              "A figure outgrew single precision: check the amounts or shorten the time frame");
+    EXPECT_EQ(s.row(24).substr(0, 28), "Press any key to continue...");
+    EXPECT_EQ(s.text().find("FILE DATA LOADED"), std::string::npos);
+    EXPECT_EQ(written(s.app.project), before);
+    scripted.type(" ");
+    EXPECT_FALSE(scripted.run(Route::handleError));
+    EXPECT_EQ(s.cells(2, 1, 13), "   dir *.DTA ") << "back at the listing";
+}
+
 TEST_F(FileScreens, ALoadStartsTheProjectAfreshWhateverWasInMemory)
 {
     // An older file: no tax debits, credits or tenth label.

@@ -1,0 +1,100 @@
+#include "files/recovery_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/file_errors.h"
+#include "files/project_file.h"
+#include "files/replacing_file.h"
+
+namespace quorvex::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t longestTitlePart = 40;
+constexpr const char* extension = ".DTA";
+
+// The title as letters and digits joined by "-", so that the name is easy to type back.
+std::string titlePart(const std::string& title)
+{
+    std::string part;
+    for (const char character : title) {
+        if (std::isalnum(static_cast<unsigned char>(character)) && static_cast<unsigned char>(character) < 128) {
+            part += character;
+        } else if (!part.empty() && part.back() != '-') {
+            part += '-';
+        }
+        if (part.size() == longestTitlePart) break;
+    }
+    while (!part.empty() && part.back() == '-') part.pop_back();
+    return part.empty() ? "UNTITLED" : part;
+}
+
+std::string timePart(std::time_t when)
+{
+    std::tm local{};
+    localtime_r(&when, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// A name of the folder's own naming: the time, "-" or ".", and the extension.
+bool isRecoveryName(const std::string& name)
+{
+    const auto digits = [&](std::size_t from, std::size_t count) {
+        return std::all_of(name.begin() + static_cast<long>(from), name.begin() + static_cast<long>(from + count),
+                           [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    };
+    return name.size() > 16 && digits(0, 8) && name[8] == '-' && digits(9, 6) && name.ends_with(extension);
+}
+
+// Removes the oldest files of the folder's naming beyond the newest recoveryFilesKept.
+void removeOldest(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (isRecoveryName(name) && entry->is_regular_file(error)) names.push_back(name);
+    }
+    if (names.size() <= recoveryFilesKept) return;
+    std::ranges::sort(names);
+    for (std::size_t i = 0; i + recoveryFilesKept < names.size(); ++i) fs::remove(folder / names[i], error);
+}
+
+}  // namespace
+
+fs::path defaultRecoveryFolder()
+{
+    const fs::path recovered = fs::path("quorvex") / "recovered";
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state != nullptr && fs::path(state).is_absolute()) return fs::path(state) / recovered;
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && fs::path(home).is_absolute()) return fs::path(home) / ".local" / "state" / recovered;
+    return {};
+}
+
+fs::path writeRecoveryFile(const model::Project& project, const fs::path& folder, std::time_t when,
+                           FileSystem& fileSystem)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) raiseFromErrno(error.value(), "making the recovery folder " + folder.string());
+    const std::string stem = timePart(when);
+    const std::string title = "-" + titlePart(project.projectTitle) + extension;
+    fs::path target = folder / (stem + title);
+    for (int copy = 2; fs::exists(target, error); ++copy) target = folder / (stem + "." + std::to_string(copy) + title);
+    std::ostringstream bytes;
+    writeProjectFile(project, bytes);
+    ReplacingFile(target, fileSystem).commit(bytes.str());
+    removeOldest(folder);
+    return target;
+}
+
+}  // namespace quorvex::files

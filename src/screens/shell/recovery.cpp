@@ -1,0 +1,73 @@
+#include "screens/shell/recovery.h"
+
+#include <ctime>
+#include <sstream>
+
+#include "files/project_file.h"
+#include "files/recovery_file.h"
+#include "model/run_time_error.h"
+#include "text/cp437.h"
+
+namespace quorvex::screens::shell {
+namespace {
+
+// The project file text of the project with its financing rates as entered; "" for a
+// project that no file could hold (a value that is not finite).
+std::string savedForm(const model::Project& project)
+{
+    model::Project entered = project;
+    entered.borrowingRate = entered.savedBorrowingRate;
+    entered.reinvestmentRate = entered.savedReinvestmentRate;
+    std::ostringstream text;
+    try {
+        files::writeProjectFile(entered, text);
+    } catch (const model::RunTimeError&) {
+        return "";
+    }
+    return text.str();
+}
+
+// A guided entry ended before its time frame leaves a project that no file reads back.
+bool hasItsPeriods(const model::Project& project)
+{
+    const auto withinTables = [](float periods) { return periods >= 3 && periods <= model::maxPeriods; };
+    return withinTables(project.analysisPeriods) && withinTables(project.projectLife);
+}
+
+}  // namespace
+
+void noteProjectSaved(App& app, const model::Project& asInItsFile) { app.savedProjectText = savedForm(asInItsFile); }
+
+bool hasUnsavedChanges(const App& app)
+{
+    if (app.project.dataState == model::DataState::noProject) return false;
+    const std::string now = savedForm(app.project);
+    return now.empty() || now != app.savedProjectText;
+}
+
+void keepUnsavedProject(App& app)
+{
+    if (app.recoveryFolder.empty() || !hasUnsavedChanges(app)) return;
+    const std::string title = "\"" + text::toUtf8(app.project.projectTitle) + "\"";
+    if (!hasItsPeriods(app.project)) {
+        app.recoveryNotes.push_back("the unsaved project " + title + " had no time frame yet and was not kept");
+        return;
+    }
+    try {
+        const auto file =
+            files::writeRecoveryFile(app.project, app.recoveryFolder, std::time(nullptr), *app.fileSystem);
+        app.recoveryNotes.push_back("the unsaved project " + title + " is kept in " + file.string());
+    } catch (const model::RunTimeError& error) {
+        app.recoveryNotes.push_back("the unsaved project " + title + " could not be kept: " + error.what());
+    }
+}
+
+void clearProjectAfterKeeping(App& app)
+{
+    keepUnsavedProject(app);
+    model::clearProject(app.project);
+    app.returnPoints.clear();
+    noteProjectSaved(app, app.project);
+}
+
+}  // namespace quorvex::screens::shell
