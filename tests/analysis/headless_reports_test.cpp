@@ -13,6 +13,7 @@
 #include "analysis/loaded_project.h"
 #include "analysis/report_text.h"
 #include "model/run_time_error.h"
+#include "support/file_contents.h"
 
 namespace quorvex::analysis {
 namespace {
@@ -20,14 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path sourceDirectory = QUORVEX_SOURCE_DIR;
-
-std::string contents(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(HeadlessReports, EverySampleGivesTheGoldenReportsOfTheScreens)
 {
@@ -48,7 +41,7 @@ TEST(HeadlessReports, EverySampleGivesTheGoldenReportsOfTheScreens)
             ASSERT_EQ(calculate(project), engine::CalculationOutcome::finished) << sample;
             const fs::path golden =
                 sourceDirectory / "tests" / "golden" / (sample.stem().string() + "." + form.ending + ".PRN");
-            EXPECT_TRUE(reportText(project, form.form) == contents(golden)) << golden;
+            EXPECT_TRUE(reportText(project, form.form) == testing::fileContents(golden)) << golden;
         }
     }
 }

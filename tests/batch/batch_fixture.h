@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "batch/batch_run.h"
+#include "support/file_contents.h"
 #include "support/test_file_system.h"
 
 namespace quorvex::testing {
@@ -21,14 +22,6 @@ inline std::vector<std::string> allSamples()
 {
     return {samplePath("APARTMNT.DTA"), samplePath("FLEET.DTA"), samplePath("PRINTSHP.DTA"), samplePath("PUMPSTN.DTA"),
             samplePath("WAREHSE.DTA")};
-}
-
-inline std::string contents(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 struct BatchResult {

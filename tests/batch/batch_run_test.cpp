@@ -11,7 +11,7 @@ namespace quorvex::batch {
 namespace {
 
 using testing::allSamples;
-using testing::contents;
+using testing::fileContents;
 using testing::linesOf;
 using testing::runBatchWith;
 using testing::samplePath;
@@ -28,9 +28,9 @@ TEST(BatchRun, TheReportsAreTheGoldenReportsOfTheScreensByteForByte)
         {"pagewise", "pagewise"}, {"sideways", "sideways"}, {"delimited", "comma"}};
     for (const char* stem : {"APARTMNT", "FLEET", "PRINTSHP", "PUMPSTN", "WAREHSE"}) {
         for (const auto& [option, golden] : forms) {
-            const std::string written = contents(folder.folder() / (std::string(stem) + "." + option + ".PRN"));
-            const std::string expected =
-                contents(testing::sourceDirectory / "tests" / "golden" / (std::string(stem) + "." + golden + ".PRN"));
+            const std::string written = fileContents(folder.folder() / (std::string(stem) + "." + option + ".PRN"));
+            const std::string expected = fileContents(testing::sourceDirectory / "tests" / "golden" /
+                                                      (std::string(stem) + "." + golden + ".PRN"));
             EXPECT_FALSE(written.empty()) << stem << " " << option;
             EXPECT_TRUE(written == expected) << stem << " " << option;
         }
@@ -45,7 +45,7 @@ TEST(BatchRun, ThePrinterFormIsWrittenAsTheSpoolerGetsIt)
     const std::filesystem::path copy = folder.folder() / "FLEET.DTA";
     std::filesystem::copy_file(samplePath("FLEET.DTA"), copy);
     ASSERT_EQ(runBatchWith({"--report", "printer", copy.string()}).status, 0);
-    const std::string printed = contents(folder.folder() / "FLEET.printer.PRN");
+    const std::string printed = fileContents(folder.folder() / "FLEET.printer.PRN");
     EXPECT_EQ(printed.substr(0, 23),
               "\r\n\r\n\x0f\x1b\x0e"
               "DELIVERY FLEET\r\n");
@@ -126,8 +126,8 @@ TEST(BatchRun, OneJobAndEightJobsWriteTheSameBytes)
     EXPECT_EQ(linesOf(one.out).size(), files.size());
     EXPECT_TRUE(one.out == eight.out);
     EXPECT_EQ(one.err, eight.err);
-    EXPECT_TRUE(contents(folder.folder() / "one" / "periods.csv") ==
-                contents(folder.folder() / "eight" / "periods.csv"));
+    EXPECT_TRUE(fileContents(folder.folder() / "one" / "periods.csv") ==
+                fileContents(folder.folder() / "eight" / "periods.csv"));
 }
 
 TEST(BatchRun, UsageErrorsHelpAndVersion)

@@ -136,7 +136,7 @@ TEST_P(SamplePages, RendersWithoutAConsoleMessageAndItsBarsStandWhereTheFiguresP
     const fs::path page = writePages({file}) / (std::string(GetParam()) + ".html");
     EXPECT_EQ(lastRun_.status, 0) << lastRun_.err;
     EXPECT_TRUE(testing::renderToPng(*program_, page, folder_.folder() / "page.png", folder_.folder()));
-    const std::string html = testing::contents(page);
+    const std::string html = testing::fileContents(page);
     // Nothing is fetched from outside the page.
     EXPECT_EQ(html.find(" src="), std::string::npos);
     EXPECT_EQ(html.find("<link"), std::string::npos);

@@ -48,7 +48,7 @@ TEST(RiskBatch, TheCsvHasARowATrialWithItsFactorsAndResults)
         testing::runBatchWith({"--risk", "50", "--vary", "assets=uni:0.9,1.1", "--csv", folder.folder().string(),
                                "--json", testing::samplePath("WAREHSE.DTA")});
     ASSERT_EQ(result.status, 0) << result.err;
-    const std::vector<std::string> rows = testing::linesOf(testing::contents(folder.folder() / "trials.csv"));
+    const std::vector<std::string> rows = testing::linesOf(testing::fileContents(folder.folder() / "trials.csv"));
     ASSERT_EQ(rows.size(), 51u);
     EXPECT_EQ(rows[0],
               "project,trial,units,price,variable,fixed,assets,outcome,errorNumber,rateOfReturn,lifeCycleCost,"

@@ -11,20 +11,13 @@
 #include <sstream>
 #include <string>
 
+#include "support/file_contents.h"
 #include "support/tmux_pane.h"
 
 namespace quorvex::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contents(const fs::path& file)
-{
-    std::ifstream input(file, std::ios::binary);
-    std::stringstream text;
-    text << input.rdbuf();
-    return text.str();
-}
 
 // The output and exit status of the program run without a terminal.
 std::pair<std::string, int> runWithoutTerminal(const std::string& arguments)
@@ -69,7 +62,7 @@ TEST(TerminalExits, ATerminalThatCannotShowTheProgramGetsOneLineAndStatus2AtOnce
         terminal.run(std::string(c.commandLine) + " 2> errors");
         EXPECT_EQ(terminal.waitForExit(std::chrono::seconds(5)), "2") << c.commandLine;
         EXPECT_EQ(
-            contents(terminal.workFolder() / "errors"),
+            testing::fileContents(terminal.workFolder() / "errors"),
             "QUORVEX needs a colour terminal of at least 80 columns and 25 lines; " + std::string(c.reason) + "\n");
     }
 }
@@ -89,8 +82,8 @@ TEST(TerminalExits, TheEndOfTheInputEndsTheProgramAsAHangUpKeepingTheProject)
     EXPECT_TRUE(terminalRestored(typed.modes())) << typed.modes();
     ASSERT_TRUE(fs::exists(typed.recoveryFolder()));
     for (const auto& kept : fs::directory_iterator(typed.recoveryFolder())) {
-        EXPECT_TRUE(contents(kept.path()).starts_with("Version 3.0\r\nRIVER MILL, 10, 8\r\n"));
-        EXPECT_EQ(contents(typed.workFolder() / "errors"),
+        EXPECT_TRUE(testing::fileContents(kept.path()).starts_with("Version 3.0\r\nRIVER MILL, 10, 8\r\n"));
+        EXPECT_EQ(testing::fileContents(typed.workFolder() / "errors"),
                   "quorvex: the unsaved project \"RIVER MILL\" is kept in " + kept.path().string() + "\n");
     }
 }
@@ -118,7 +111,7 @@ TEST(TerminalExits, ATerminalTooSmallIsAskedToGrowAndKeysTypedMeanwhileAreDroppe
     terminal.send("q");
     terminal.send("x");
     EXPECT_EQ(terminal.waitForExit(), "0");
-    const std::string written = contents(terminal.workFolder() / "written");
+    const std::string written = testing::fileContents(terminal.workFolder() / "written");
     EXPECT_NE(written.find("\x1b[8;25;80t"), std::string::npos) << "the terminal was asked for 80 x 25";
     EXPECT_NE(written.find("\x1b[8;24;80t"), std::string::npos) << "and for its first size at the end";
 }
@@ -145,7 +138,8 @@ TEST(TerminalExits, ASignalEndsALongCalculationAtOnce)
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - signalled);
     EXPECT_LT(took.count(), 1000) << "the program ended " << took.count() << " ms after the signal";
     EXPECT_TRUE(terminalRestored(terminal.modes())) << terminal.modes();
-    EXPECT_NE(contents(terminal.workFolder() / "errors").find("the unsaved project \"LEASED WAREHOUSE\" is kept"),
+    EXPECT_NE(testing::fileContents(terminal.workFolder() / "errors")
+                  .find("the unsaved project \"LEASED WAREHOUSE\" is kept"),
               std::string::npos);
 }
 

@@ -12,6 +12,7 @@
 #include "report/printer_destination.h"
 #include "report/printer_spool.h"
 #include "report/report_file.h"
+#include "support/file_contents.h"
 #include "support/run_time_errors.h"
 #include "support/scoped_environment.h"
 
@@ -40,13 +41,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    static std::string contents(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     static void write(const std::string& file, const std::string& text)
     {
         std::ofstream(file, std::ios::binary) << text;
@@ -65,13 +59,14 @@ TEST_F(ReportSinks, ReportFileReplacesTheTargetOnlyWhenCommitted)
         file.stream() << "half a report";
         EXPECT_EQ(entries().size(), 2u) << "the temporary file stands beside the target";
     }
-    EXPECT_EQ(contents(path("RESULTS.PRN")), "the old report\r\n") << "an abandoned report keeps the old file";
+    EXPECT_EQ(testing::fileContents(path("RESULTS.PRN")), "the old report\r\n")
+        << "an abandoned report keeps the old file";
     EXPECT_EQ(entries(), std::vector<std::string>{"RESULTS.PRN"}) << "and leaves no temporary file";
 
     ReportFile file(path("RESULTS.PRN"));
     file.stream() << "TITLE\r\n\x0C";
     file.commit();
-    EXPECT_EQ(contents(path("RESULTS.PRN")), "TITLE\r\n\x0C");
+    EXPECT_EQ(testing::fileContents(path("RESULTS.PRN")), "TITLE\r\n\x0C");
     EXPECT_EQ(entries(), std::vector<std::string>{"RESULTS.PRN"});
 }
 
@@ -104,7 +99,7 @@ TEST_F(ReportSinks, AFullDiskKeepsTheOldReport)
                   file.commit();
               }),
               model::errorNumber::diskFull);
-    EXPECT_EQ(contents(path("RESULTS.PRN")), "the old report\r\n");
+    EXPECT_EQ(testing::fileContents(path("RESULTS.PRN")), "the old report\r\n");
     EXPECT_EQ(entries(), std::vector<std::string>{"RESULTS.PRN"});
 }
 
@@ -133,13 +128,13 @@ TEST_F(ReportSinks, PrinterSpoolHandsTheRawStreamToTheSpooler)
         spool.stream() << "\r\n\x0F\x1B\x0ETITLE\r\n" << std::string(1, '\0') << "tm\x0C\r\n";
         spool.finish();
     }
-    EXPECT_EQ(contents(printed), std::string("\r\n\x0F\x1B\x0ETITLE\r\n") + '\0' + "tm\x0C\r\n");
+    EXPECT_EQ(testing::fileContents(printed), std::string("\r\n\x0F\x1B\x0ETITLE\r\n") + '\0' + "tm\x0C\r\n");
 
     {
         PrinterSpool spool({"tee", printed});
         spool.stream() << "a report that fails half way";
     }
-    EXPECT_EQ(contents(printed), "") << "an abandoned report prints nothing";
+    EXPECT_EQ(testing::fileContents(printed), "") << "an abandoned report prints nothing";
 }
 
 TEST_F(ReportSinks, PrinterSpoolFailures)

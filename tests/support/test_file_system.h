@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/file_system.h"
+#include "support/file_contents.h"
 
 namespace quorvex::testing {
 
@@ -55,13 +56,7 @@ public:
     {
         std::ofstream(folder_ / name, std::ios::binary) << bytes;
     }
-    std::string contents(const std::string& name) const
-    {
-        std::ifstream input(folder_ / name, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << input.rdbuf();
-        return bytes.str();
-    }
+    std::string contents(const std::string& name) const { return fileContents(folder_ / name); }
     // Every name in the folder, sorted, separated by blanks.
     std::string names() const
     {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "support/file_contents.h"
 #include "support/scripted_app.h"
 
 namespace quorvex::screens::output {
@@ -24,14 +25,6 @@ namespace fs = std::filesystem;
 using quorvex::testing::ScriptedApp;
 
 const fs::path sourceDirectory = QUORVEX_SOURCE_DIR;
-
-std::string contents(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<fs::path> sampleFiles()
 {
@@ -55,7 +48,7 @@ std::string writtenReport(const fs::path& sample, const char* formKey, const fs:
     scripted.press(console::keys::enter).type("y");
     EXPECT_FALSE(scripted.run(screens::Route::loadProject));
     EXPECT_EQ(scripted.cells(10, 6, 26), " F I N I S H E D  *  *  * ") << sample << "\n" << scripted.text();
-    return contents(output);
+    return testing::fileContents(output);
 }
 
 TEST(GoldenReports, SampleProjectsWriteTheirGoldenFiles)
@@ -76,7 +69,7 @@ TEST(GoldenReports, SampleProjectsWriteTheirGoldenFiles)
                 sourceDirectory / "tests" / "golden" / (sample.stem().string() + "." + form.ending + ".PRN");
             if (update) std::ofstream(golden, std::ios::binary) << written;
             EXPECT_FALSE(written.empty()) << golden;
-            EXPECT_TRUE(written == contents(golden)) << golden << " differs from the report written now";
+            EXPECT_TRUE(written == testing::fileContents(golden)) << golden << " differs from the report written now";
         }
     }
     fs::remove_all(scratch);

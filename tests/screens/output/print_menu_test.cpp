@@ -10,6 +10,7 @@
 #include "files/file_errors.h"
 #include "model/run_time_error.h"
 #include "screens/output/report_run.h"
+#include "support/file_contents.h"
 #include "support/report_fixture.h"
 #include "support/scoped_environment.h"
 #include "support/scripted_app.h"
@@ -37,13 +38,6 @@ protected:
     // Runs the menu with the keys typed so far; false when it waits for more.
     bool runMenu() { return scripted_.run(screens::Route::printMenu); }
     std::string name(const std::string& typed) const { return (directory_ / typed).string(); }
-    static std::string contents(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     std::string expectedReport(report::ReportForm form)
     {
         model::Project project = testing::finishedProject(12, 6);
@@ -152,7 +146,7 @@ TEST_F(PrintMenu, DiskReportsOfEachForm)
         scripted.app.project = testing::finishedProject(12, 6);
         scripted.type("D").type(c.key).type(name("RESULTS")).press(keys::enter).type("y");
         EXPECT_FALSE(scripted.run(screens::Route::printMenu));
-        EXPECT_EQ(contents(name("RESULTS.PRN")), expectedReport(c.form)) << c.key;
+        EXPECT_EQ(testing::fileContents(name("RESULTS.PRN")), expectedReport(c.form)) << c.key;
         EXPECT_EQ(scripted.app.project.fileName, name("RESULTS.PRN"));
         EXPECT_EQ(scripted.app.project.errorContext, 5);
         EXPECT_EQ(scripted.cells(10, 6, 26), " F I N I S H E D  *  *  * ");

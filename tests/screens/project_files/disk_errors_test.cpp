@@ -19,6 +19,7 @@
 #include "report/report_file.h"
 #include "screens/output/report_run.h"
 #include "support/engine_fixtures.h"
+#include "support/file_contents.h"
 #include "support/sample_project.h"
 #include "support/scripted_app.h"
 #include "support/test_file_system.h"
@@ -38,14 +39,6 @@ public:
 private:
     fs::path folder_;
 };
-
-std::string contents(const fs::path& file)
-{
-    std::ifstream input(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << input.rdbuf();
-    return bytes.str();
-}
 
 // A folder of its own for the program, with a project of 200 periods in memory, an
 // earlier project file and an earlier report in it; the process works in the folder,
@@ -80,8 +73,8 @@ public:
     // The earlier files are as they were, nothing else was left, and the project is kept.
     void expectNothingLost(const std::string& what, const std::string& otherNames = "")
     {
-        EXPECT_EQ(contents(folder_ / "EARLIER.DTA"), earlierProject) << what;
-        EXPECT_EQ(contents(folder_ / "EARLIER.PRN"), earlierReport) << what;
+        EXPECT_EQ(testing::fileContents(folder_ / "EARLIER.DTA"), earlierProject) << what;
+        EXPECT_EQ(testing::fileContents(folder_ / "EARLIER.PRN"), earlierReport) << what;
         std::string names;
         for (const auto& entry : fs::directory_iterator(folder_)) {
             const std::string name = entry.path().filename().string();
@@ -242,7 +235,7 @@ TEST(DiskErrors, NamesTheHostRefusesAreReportedAndNamesItTakesAreSaved)
         program.save(name.typed);
         EXPECT_EQ(program.scripted.app.pendingError, name.error) << name.typed;
         if (name.error == 0) {
-            EXPECT_EQ(contents(files.folder() / name.savedAs), program.projectBefore) << name.typed;
+            EXPECT_EQ(testing::fileContents(files.folder() / name.savedAs), program.projectBefore) << name.typed;
             fs::remove(files.folder() / name.savedAs);
         }
         program.expectNothingLost(name.typed.substr(0, 20), "SUB ");

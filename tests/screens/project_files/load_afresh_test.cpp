@@ -10,6 +10,7 @@
 #include <string>
 
 #include "console/keys.h"
+#include "support/file_contents.h"
 #include "support/scripted_app.h"
 
 namespace quorvex::screens::project_files {
@@ -19,14 +20,6 @@ namespace fs = std::filesystem;
 using quorvex::testing::ScriptedApp;
 
 const fs::path samples = fs::path(QUORVEX_SOURCE_DIR) / "samples";
-
-std::string contents(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class LoadAfresh : public ::testing::Test {
 protected:
@@ -76,12 +69,13 @@ TEST_F(LoadAfresh, AProjectLoadedAfterALongerOneReportsAsInAFreshProgram)
     typeReportAndSave(after, "AFTER");
     EXPECT_FALSE(after.run(screens::Route::loadProject)) << after.text();
 
-    const std::string freshReport = contents(scratch / "FRESH.PRN");
+    const std::string freshReport = testing::fileContents(scratch / "FRESH.PRN");
     ASSERT_FALSE(freshReport.empty());
-    EXPECT_TRUE(contents(scratch / "AFTER.PRN") == freshReport) << "the report differs from a fresh program's";
-    const std::string freshFile = contents(scratch / "FRESH.DTA");
+    EXPECT_TRUE(testing::fileContents(scratch / "AFTER.PRN") == freshReport)
+        << "the report differs from a fresh program's";
+    const std::string freshFile = testing::fileContents(scratch / "FRESH.DTA");
     ASSERT_FALSE(freshFile.empty());
-    EXPECT_EQ(contents(scratch / "AFTER.DTA"), freshFile);
+    EXPECT_EQ(testing::fileContents(scratch / "AFTER.DTA"), freshFile);
 }
 
 }  // namespace
