@@ -10,7 +10,6 @@
 namespace quorvex::report {
 namespace {
 
-
 constexpr float summaryRatioFloor = -9.99f;
 constexpr float oneMillion = 1000000.0f;
 

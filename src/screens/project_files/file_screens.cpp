@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "files/directory_listing.h"
 #include "engine/table_refresh.h"
+#include "files/directory_listing.h"
 #include "files/project_store.h"
 #include "model/run_time_error.h"
 #include "screens/calculation/calculation_screen.h"
