@@ -10,9 +10,9 @@
 #include "screens/entry/labels_screen.h"
 #include "screens/output/report_screens.h"
 #include "screens/project_files/file_screens.h"
+#include "screens/recovery.h"
 #include "screens/shell/command_bar.h"
 #include "screens/shell/error_handler.h"
-#include "screens/shell/recovery.h"
 #include "screens/shell/start_up.h"
 
 namespace quorvex::app {
@@ -62,7 +62,7 @@ int runProgram(App& app, Route first)
             app.pendingErrorDetail = error.what();
             next = Route::handleError;
         } catch (const console::Interruption& interruption) {
-            shell::keepUnsavedProject(app);
+            keepUnsavedProject(app);
             return interruption.exitStatus();
         }
     }

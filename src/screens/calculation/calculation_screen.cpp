@@ -7,7 +7,7 @@
 #include "engine/table_refresh.h"
 #include "model/run_time_error.h"
 #include "screens/calculation/console_progress.h"
-#include "screens/shell/fault_report.h"
+#include "screens/fault_report.h"
 
 namespace quorvex::screens::calculation {
 namespace {
@@ -27,7 +27,7 @@ bool runKeepingTheProject(App& app, Operation operation)
         app.project = *kept;
         throw;
     } catch (const model::RunTimeError& error) {
-        shell::reportFault(app.console, error.number(), faultAdvice(error.number()));
+        reportFault(app.console, error.number(), faultAdvice(error.number()));
         app.project = *kept;
         return false;
     }
@@ -51,19 +51,6 @@ void refuse(console::Console& console, int row, int column, Colour background, c
 }
 
 }  // namespace
-
-std::string_view faultAdvice(int number)
-{
-    switch (number) {
-    case model::errorNumber::overflow:
-        return "A figure outgrew single precision: check the amounts or shorten the time frame";
-    case model::errorNumber::divisionByZero:
-        return "A division by zero: check the tax rate (not 100 %), the rates and the revenues";
-    case model::errorNumber::illegalFunctionCall:
-        return "A figure is not a number or has no logarithm: check the equity and the rates";
-    default: return "";
-    }
-}
 
 Route runCalculationScreen(App& app)
 {

@@ -3,8 +3,6 @@
 // project is put back as it was, and the command bar follows.
 #pragma once
 
-#include <string_view>
-
 #include "screens/app.h"
 
 namespace quorvex::screens::calculation {
@@ -14,9 +12,5 @@ namespace quorvex::screens::calculation {
 Route runCalculationScreen(App& app);
 // One pass with its initialisation, filling the tables; then the data inputs screen.
 Route runRefreshPass(App& app);
-
-// One line under an arithmetic fault's number: what happened and what to change ("" for
-// a number that is no arithmetic fault).
-std::string_view faultAdvice(int number);
 
 }  // namespace quorvex::screens::calculation

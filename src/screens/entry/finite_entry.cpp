@@ -4,7 +4,7 @@
 
 #include "model/finite_values.h"
 #include "model/run_time_error.h"
-#include "screens/shell/fault_report.h"
+#include "screens/fault_report.h"
 
 namespace quorvex::screens::entry {
 
@@ -15,8 +15,7 @@ bool refuseNonFiniteEntry(App& app, const model::Project& beforeTheEntry)
     std::string named(value->name);
     if (value->period >= 0) named += " of period " + std::to_string(value->period);
     app.project = beforeTheEntry;
-    shell::reportFault(app.console, model::errorNumber::overflow,
-                       named + " would be too large: enter a smaller number");
+    reportFault(app.console, model::errorNumber::overflow, named + " would be too large: enter a smaller number");
     return true;
 }
 

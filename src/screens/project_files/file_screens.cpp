@@ -8,8 +8,8 @@
 #include "files/directory_listing.h"
 #include "files/project_store.h"
 #include "model/run_time_error.h"
-#include "screens/calculation/calculation_screen.h"
-#include "screens/shell/recovery.h"
+#include "screens/fault_report.h"
+#include "screens/recovery.h"
 #include "screens/shown_title.h"
 #include "text/letter_key.h"
 
@@ -119,12 +119,12 @@ Route loadProject(App& app)
     try {
         engine::refreshTables(refreshed);
     } catch (const model::RunTimeError& fault) {
-        throw model::RunTimeError(fault.number(), std::string(calculation::faultAdvice(fault.number())));
+        throw model::RunTimeError(fault.number(), std::string(faultAdvice(fault.number())));
     }
-    shell::keepUnsavedProject(app);
+    keepUnsavedProject(app);
     project = std::move(loaded);
     app.dropOutputReturnPoints();
-    shell::noteProjectSaved(app, refreshed);
+    noteProjectSaved(app, refreshed);
 
     console.clearScreen();
     console.locate(1, 15);
@@ -172,7 +172,7 @@ Route saveProject(App& app)
 
     project.fileChannel = projectFileChannel;
     files::saveProjectFile(project.fileName, *app.fileSystem, project);
-    shell::noteProjectSaved(app, project);
+    noteProjectSaved(app, project);
 
     console.clearScreen();
     console.locate(2, 51);

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "screens/shell/recovery.h"
+#include "screens/recovery.h"
 #include "screens/shell/title_screens.h"
 #include "text/letter_key.h"
 

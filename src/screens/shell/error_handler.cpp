@@ -1,7 +1,7 @@
 #include "screens/shell/error_handler.h"
 
 #include "model/run_time_error.h"
-#include "screens/shell/recovery.h"
+#include "screens/recovery.h"
 #include "text/cp437.h"
 
 namespace quorvex::screens::shell {

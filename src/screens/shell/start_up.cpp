@@ -1,6 +1,6 @@
 #include "screens/shell/start_up.h"
 
-#include "screens/shell/recovery.h"
+#include "screens/recovery.h"
 #include "screens/shell/title_screens.h"
 
 namespace quorvex::screens::shell {

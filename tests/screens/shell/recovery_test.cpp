@@ -1,6 +1,6 @@
 // Nothing is lost: a project with unsaved changes goes to the recovery folder before
 // New, Old, Quit, a restart or a signal would throw it away; an unchanged one does not.
-#include "screens/shell/recovery.h"
+#include "screens/recovery.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,12 @@
 
 #include "console/console.h"
 
-namespace quorvex::screens::shell {
+namespace quorvex::screens {
 
 void reportFault(console::Console& console, int number, std::string_view explanation);
 
-}  // namespace quorvex::screens::shell
+// One line under an arithmetic fault's number: what happened and what to change ("" for
+// a number that is no arithmetic fault).
+std::string_view faultAdvice(int number);
+
+}  // namespace quorvex::screens

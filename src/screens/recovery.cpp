@@ -1,4 +1,4 @@
-#include "screens/shell/recovery.h"
+#include "screens/recovery.h"
 
 #include <ctime>
 #include <sstream>
@@ -8,7 +8,7 @@
 #include "model/run_time_error.h"
 #include "text/cp437.h"
 
-namespace quorvex::screens::shell {
+namespace quorvex::screens {
 namespace {
 
 // The project file text of the project with its financing rates as entered; "" for a
@@ -70,4 +70,4 @@ void clearProjectAfterKeeping(App& app)
     noteProjectSaved(app, app.project);
 }
 
-}  // namespace quorvex::screens::shell
+}  // namespace quorvex::screens

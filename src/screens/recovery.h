@@ -7,7 +7,7 @@
 
 #include "screens/app.h"
 
-namespace quorvex::screens::shell {
+namespace quorvex::screens {
 
 // The project is the one in its file: after a load (with its refresh pass), a save and
 // New.
@@ -23,4 +23,4 @@ void keepUnsavedProject(App& app);
 // changes, then clears it (model::clearProject) and the return points.
 void clearProjectAfterKeeping(App& app);
 
-}  // namespace quorvex::screens::shell
+}  // namespace quorvex::screens
