@@ -8,10 +8,7 @@ void pressCalcKey(model::Project& project)
 {
     model::restoreEnteredRates(project);
     model::applyRateRule(project);
-    project.keyIn = "";
-    project.runNumber = 0;
-    project.entryMode = model::EntryMode::guided;
-    project.runRate[1] = 0;
+    model::setForCalcKey(project);
 }
 
 engine::CalculationOutcome calculate(model::Project& project, engine::Progress& progress)

@@ -47,6 +47,14 @@ void applyRateRule(Project& project)
     }
 }
 
+void setForCalcKey(Project& project)
+{
+    project.runNumber = 0;
+    project.keyIn = "";
+    project.entryMode = EntryMode::guided;
+    project.runRate[1] = 0;
+}
+
 void resetForLoad(Project& project)
 {
     static_cast<ProjectData&>(project) = ProjectData{};

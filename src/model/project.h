@@ -289,6 +289,10 @@ void restoreEnteredRates(Project& project);
 // pre-pass derive the equity from them (the command bar applies this as it opens).
 void applyRateRule(Project& project);
 
+// What the command bar's Calc key sets before the calculation starts: runNumber 0,
+// keyIn "", entryMode 0 and runRate[1] 0.
+void setForCalcKey(Project& project);
+
 // Clears everything a project file holds or a calculation derives, keeping the controls,
 // the labels and the flow state, so that a loaded file gives the same figures whatever
 // was in memory before.

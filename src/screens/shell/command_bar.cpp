@@ -67,10 +67,7 @@ Route openCommandBar(App& app)
         }
         case 'C':
             app.wipe();
-            project.runNumber = 0;
-            project.keyIn = "";
-            project.entryMode = model::EntryMode::guided;
-            project.runRate[1] = 0;
+            model::setForCalcKey(project);
             return Route::calculation;
         case 'Q': return Route::quit;
         default: continue;
