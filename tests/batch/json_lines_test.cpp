@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "analysis/calculation_summary.h"
+#include "analysis/calculation_run.h"
 #include "analysis/decision_metrics.h"
 #include "analysis/loaded_project.h"
 #include "batch_fixture.h"
@@ -24,8 +24,7 @@ std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 
 model::Project calculated(const std::string& file)
 {
-    model::Project project = analysis::loadProject(file);
-    analysis::calculateWithSummary(project);
+    model::Project project = analysis::calculate(analysis::loadProject(file)).calculated;
     report::prepareReportValues(project);
     return project;
 }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/calculation_steps.h"
 #include "files/project_file.h"
 #include "model/period_extension.h"
 
@@ -232,6 +233,22 @@ int RecordingProgress::count(const std::string& token) const
         start = end == std::string::npos ? events.size() : end + 1;
     }
     return found;
+}
+
+engine::CalculationOutcome calculateWorking(model::Project& project, engine::Progress& progress, int* passes)
+{
+    engine::startAfresh(project, {});
+    engine::Calculation calculation(project, progress);
+    const engine::CalculationOutcome outcome = calculation.run();
+    if (passes) *passes = calculation.passes();
+    return outcome;
+}
+
+engine::Result calculateInPlace(model::Project& project, engine::Progress& progress)
+{
+    engine::Result result = engine::calculate(project, engine::carriedFrom(project), progress);
+    project = result.calculated;
+    return result;
 }
 
 }  // namespace quorvex::testing

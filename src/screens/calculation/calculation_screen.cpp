@@ -63,10 +63,14 @@ Route runCalculationScreen(App& app)
     }
     app.dropOutputReturnPoints();
     ConsoleProgress progress(console);
-    engine::CalculationOutcome outcome = engine::CalculationOutcome::failed;
-    if (!runKeepingTheProject(app, [&] { outcome = engine::runCalculation(project, progress).outcome; }))
+    // The program takes the project as the calculation leaves it: the life-cycle prices,
+    // the capitalized investment, a derived equity, the run tables and the final pass.
+    const auto result = std::make_unique<engine::Result>();
+    if (!runKeepingTheProject(app,
+                              [&] { *result = engine::calculate(project, engine::carriedFrom(project), progress); }))
         return Route::commandBar;
-    switch (outcome) {
+    project = result->calculated;
+    switch (result->outcome) {
     case engine::CalculationOutcome::finished:
         project.entryMode = model::EntryMode::itemOrPass;
         console.clearScreen();

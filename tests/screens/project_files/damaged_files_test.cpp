@@ -45,7 +45,7 @@ std::string loadThenCalculate(const testing::TestFileSystem& files)
     model::Project loaded = scripted.app.project;
     testing::RecordingProgress progress;
     try {
-        switch (engine::runCalculation(loaded, progress).outcome) {
+        switch (testing::calculateInPlace(loaded, progress).outcome) {
         case engine::CalculationOutcome::finished: return "loaded, calculated";
         case engine::CalculationOutcome::failed: return "loaded, cannot compute";
         case engine::CalculationOutcome::needsMode: return "loaded, needs a mode";
