@@ -54,7 +54,7 @@ auto curve(void (*apply)(Project&))
         project.curvePercent = projectNumber(percent, "the curve's percent");
         project.curveRate = projectNumber(rate, "the curve's rate");
         apply(project);
-        showDataInputs(project);
+        model::nameAnalysisMode(project);
     };
 }
 
@@ -62,10 +62,8 @@ void refreshTables(Project& project)
 {
     const auto kept = std::make_unique<Project>(project);
     try {
-        project.keyIn = "N";
         engine::refreshTables(project);
-        project.entryMode = model::EntryMode::itemOrPass;
-        showDataInputs(project);
+        model::nameAnalysisMode(project);
     } catch (...) {
         project = *kept;
         throw;

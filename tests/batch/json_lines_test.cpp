@@ -45,11 +45,9 @@ TEST(JsonLines, EveryFigureReadsBackToTheSameFloat)
         SCOPED_TRACE(line["file"].get<std::string>());
         EXPECT_EQ(line["status"], "ok");
         EXPECT_EQ(line["title"], project.projectTitle);
-        for (const model::Field<float>& field : model::numberFields()) {
-            if (field.group == model::FieldGroup::navigation) continue;
+        for (const model::Field<float>& field : model::numberFields())
             EXPECT_EQ(bits(line["values"][std::string(field.name)].get<float>()), bits(project.*field.member))
                 << field.name;
-        }
         const auto periods = static_cast<std::size_t>(model::periodsUpTo(project.analysisPeriods));
         for (const model::Field<model::Series>& field : model::seriesFields()) {
             const FloatJson& series = line["periods"][std::string(field.name)];

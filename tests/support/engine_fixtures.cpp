@@ -8,16 +8,7 @@
 
 namespace quorvex::testing {
 
-void extend(model::Project& project)
-{
-    const std::string keyIn = project.keyIn;
-    const float entryMode = project.entryMode;
-    project.keyIn = "";
-    project.entryMode = 5;
-    model::extendPeriods(project);
-    project.keyIn = keyIn;
-    project.entryMode = entryMode;
-}
+void extend(model::Project& project) { model::extendPeriods(project); }
 
 namespace {
 
@@ -33,7 +24,6 @@ model::Project processingLine()
 {
     model::Project project;
     model::applyDefaults(project);
-    project.dataState = 0;
     project.projectTitle = "FOOD PROCESSING LINE";
     project.analysisPeriods = 10;
     project.projectLife = 10;
@@ -101,7 +91,6 @@ model::Project warehouse()
 {
     model::Project project;
     model::applyDefaults(project);
-    project.dataState = 0;
     project.projectTitle = "REGIONAL WAREHOUSE";
     project.analysisPeriods = 12;
     project.projectLife = 8;
@@ -177,7 +166,6 @@ model::Project loadSample(const std::string& fileName)
     model::resetForLoad(project);
     std::ifstream input(std::string(QUORVEX_SOURCE_DIR "/samples/") + fileName, std::ios::binary);
     files::readProjectFile(input, project);
-    project.dataState = 0;
     return project;
 }
 
@@ -185,7 +173,6 @@ model::Project bareVenture(float otherIncomeOfPeriodOne)
 {
     model::Project project;
     model::applyDefaults(project);
-    project.dataState = 0;
     project.modeRateOfReturn = 1;
     project.analysisPeriods = project.projectLife = 3;
     project.beginningInvestment = project.depreciableAssets = 10000;

@@ -161,7 +161,7 @@ TEST(CalculationScreen, RefusalsWithoutAProjectOrAMode)
 {
     ScriptedApp empty;
     empty.app.project = testing::processingLine();
-    empty.app.project.dataState = 1;
+    empty.app.session.dataState = 1;
     EXPECT_EQ(runCalculationScreen(empty.app), Route::commandBar);
     EXPECT_EQ(empty.cells(2, 3, 24), " NO DATA TO COMPUTE * * ");
     EXPECT_EQ(empty.colours(2, 3), "0/4");
@@ -171,7 +171,7 @@ TEST(CalculationScreen, RefusalsWithoutAProjectOrAMode)
     modeless.app.project = testing::processingLine();
     modeless.app.project.modeRateOfReturn = 0;
     EXPECT_EQ(runCalculationScreen(modeless.app), Route::analysisMode);
-    EXPECT_EQ(modeless.app.project.entryMode, 5);
+    EXPECT_EQ(modeless.app.session.entryMode, 5);
 }
 
 TEST(CalculationScreen, AnArithmeticFaultIsReportedAndTheProjectPutBack)
@@ -203,23 +203,23 @@ TEST(CalculationScreen, AnArithmeticFaultIsReportedAndTheProjectPutBack)
     EXPECT_EQ(project.runLifeCycleCost, before.runLifeCycleCost);
     EXPECT_EQ(project.fixedAssetFactor, before.fixedAssetFactor);
     EXPECT_EQ(project.beginningInvestment, before.beginningInvestment);
-    EXPECT_EQ(project.dataState, 0);
+    EXPECT_EQ(scripted.app.session.dataState, 0);
 }
 
 TEST(RefreshPass, FillsTheTablesOfALoadedProjectAndShowsTheDataInputs)
 {
     ScriptedApp scripted;
     scripted.app.project = testing::warehouse();
-    scripted.app.project.keyIn = "N";
+    scripted.app.session.keyIn = "N";
     EXPECT_EQ(runRefreshPass(scripted.app), Route::dataInputs);
     const model::Project& project = scripted.app.project;
     EXPECT_GT(project.operatingRevenues[1], 0);
     EXPECT_NE(project.afterTaxNetCashFlow[8], 0);
     EXPECT_EQ(project.interestIncomeExpense[12], 0) << "no interest in a table refresh";
-    EXPECT_EQ(project.entryMode, 2);
+    EXPECT_EQ(scripted.app.session.entryMode, 2);
 
     ScriptedApp empty;
-    empty.app.project.dataState = 1;
+    empty.app.session.dataState = 1;
     EXPECT_EQ(runRefreshPass(empty.app), Route::commandBar);
     EXPECT_EQ(empty.cells(2, 1, 22), " N O   D A T A   *  * ");
     EXPECT_EQ(empty.colours(2, 1), "0/12");
@@ -230,7 +230,7 @@ TEST(RefreshPass, AnOverflowKeepsTheLoadedProject)
 {
     ScriptedApp scripted;
     scripted.app.project = testing::warehouse();
-    scripted.app.project.keyIn = "N";
+    scripted.app.session.keyIn = "N";
     scripted.app.project.units[2] = 3e38f;
     const model::Project before = scripted.app.project;
     scripted.type(" ");
