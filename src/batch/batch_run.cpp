@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -36,17 +36,31 @@ struct Rendered {
     std::optional<IndexEntry> index;
 };
 
-// Report files and pages are named after the project file; a name that an earlier file
-// of the batch has taken gets "-2", "-3" and so on.
+std::string stemOf(const std::string& file)
+{
+    const std::string stem = fs::path(file).stem().string();
+    return stem.empty() ? "project" : stem;
+}
+
+// Report files and pages are named after the project file. A name that an earlier file
+// of the batch has taken, or the index's ("index"), gets the first of "-2", "-3" and so
+// on that is neither taken nor another file's own name: no two projects share a name,
+// and the names depend only on the files given and their order (not on -j or the run).
 std::vector<ProjectTask> tasksOf(const std::vector<std::string>& files)
 {
-    std::map<std::string, int> used;
+    std::set<std::string> ownNames;
+    for (const std::string& file : files) ownNames.insert(stemOf(file));
+    std::set<std::string> taken = {"index"};
     std::vector<ProjectTask> tasks;
     for (const std::string& file : files) {
-        std::string stem = fs::path(file).stem().string();
-        if (stem.empty()) stem = "project";
-        const int seen = ++used[stem];
-        if (seen > 1) stem += "-" + std::to_string(seen);
+        std::string stem = stemOf(file);
+        const auto isFree = [&](const std::string& name) { return !taken.contains(name) && !ownNames.contains(name); };
+        if (taken.contains(stem)) {
+            int copy = 2;
+            while (!isFree(stemOf(file) + "-" + std::to_string(copy))) ++copy;
+            stem += "-" + std::to_string(copy);
+        }
+        taken.insert(stem);
         tasks.push_back({file, stem});
     }
     return tasks;
