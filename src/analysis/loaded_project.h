@@ -1,17 +1,30 @@
-// A project file loaded as the program's "Old.dta" loads it in a program just started:
-// for the headless tools, which take the file by its host path.
+// A project file loaded as the program's "Old.dta" loads it: the screens, the headless
+// tools and the tests all load through here.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "model/project.h"
 
 namespace quorvex::analysis {
 
-// The start-up defaults (labels, iteration and error limits), the file read into a project
-// started afresh, and the table refresh pass, as the data inputs screen then shows it.
-// A file that cannot be read, or whose refresh pass fails, throws model::RunTimeError
-// with the number and message the program reports.
+struct LoadedProject {
+    model::Project read;       // as the file left it, before the refresh pass
+    model::Project refreshed;  // after the refresh pass, the mode named as the data inputs screen names it
+};
+
+// Reads a project file into a project started afresh that keeps the controls and the
+// labels of the one in memory, then runs the table refresh pass that ends the load on a
+// copy: a file whose figures the pass cannot compute is refused. The reader raises the
+// file's errors; a fault of the refresh pass throws model::RunTimeError with its number
+// and the message faultMessage gives for it (the engine's own when none is given).
+LoadedProject loadAsOldDta(const model::Project& inMemory, const std::function<void(model::Project&)>& readFile,
+                           const std::function<std::string(int)>& faultMessage = {});
+
+// A project file by its host path loaded in a program just started (the start-up
+// defaults in memory): the refreshed project, as the data inputs screen then shows it.
 model::Project loadProject(const std::filesystem::path& path);
 
 }  // namespace quorvex::analysis

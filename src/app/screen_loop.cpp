@@ -32,7 +32,7 @@ Route runRoute(Route route, App& app)
     case Route::newProject: return shell::startNewProject(app);
     case Route::quit: return shell::quitProgram(app);
     case Route::listProjectFiles: return project_files::listProjectFiles(app);
-    case Route::loadProject: return project_files::loadProject(app);
+    case Route::loadProject: return project_files::loadChosenFile(app);
     case Route::saveProject: return project_files::saveProject(app);
     case Route::calculation: return calculation::runCalculationScreen(app);
     case Route::refreshPass: return calculation::runRefreshPass(app);

@@ -1,9 +1,8 @@
 #include "support/engine_fixtures.h"
 
-#include <fstream>
-
+#include "analysis/loaded_project.h"
 #include "engine/calculation_steps.h"
-#include "files/project_file.h"
+#include "files/project_store.h"
 #include "model/period_extension.h"
 
 namespace quorvex::testing {
@@ -161,12 +160,10 @@ model::Project fractionalLine(float analysisPeriods, float projectLife, char mod
 
 model::Project loadSample(const std::string& fileName)
 {
-    model::Project project;
-    model::applyDefaults(project);
-    model::resetForLoad(project);
-    std::ifstream input(std::string(QUORVEX_SOURCE_DIR "/samples/") + fileName, std::ios::binary);
-    files::readProjectFile(input, project);
-    return project;
+    model::Project started;
+    model::applyDefaults(started);
+    const std::string path = std::string(QUORVEX_SOURCE_DIR "/samples/") + fileName;
+    return analysis::loadAsOldDta(started, [&](model::Project& read) { files::loadProjectPath(path, read); }).read;
 }
 
 model::Project bareVenture(float otherIncomeOfPeriodOne)

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/simulation_pass.h"
+#include "analysis/loaded_project.h"
 #include "files/project_store.h"
 #include "support/scripted_app.h"
 
@@ -14,10 +14,11 @@ inline void loadSample(ScriptedApp& scripted, const char* name)
 {
     model::Project& project = scripted.app.project;
     model::applyDefaults(project);
-    files::loadProjectFile(std::string(QUORVEX_SOURCE_DIR) + "/samples/" + name, files::hostFileSystem(), project);
+    const std::string path = std::string(QUORVEX_SOURCE_DIR) + "/samples/" + name;
+    project =
+        analysis::loadAsOldDta(project, [&](model::Project& read) { files::loadProjectPath(path, read); }).refreshed;
     scripted.app.session.dataState = screens::DataState::project;
     scripted.app.session.keyIn = "N";
-    engine::startPass(project);
 }
 
 }  // namespace quorvex::testing

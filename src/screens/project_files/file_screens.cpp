@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string_view>
 
-#include "engine/table_refresh.h"
+#include "analysis/loaded_project.h"
 #include "files/directory_listing.h"
 #include "files/project_store.h"
 #include "model/run_time_error.h"
@@ -95,7 +96,7 @@ Route listProjectFiles(App& app)
     return Route::listProjectFiles;
 }
 
-Route loadProject(App& app)
+Route loadChosenFile(App& app)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
@@ -106,24 +107,18 @@ Route loadProject(App& app)
     app.session.errorContext = ErrorContext::load;
     if (app.session.fileName.empty()) return Route::listProjectFiles;
 
-    // Read into a copy started afresh: nothing of another project survives the load,
-    // and a file that fails part-way leaves the project in memory untouched.
-    model::Project loaded = project;
-    model::resetForLoad(loaded);
-    files::loadProjectFile(app.session.fileName, *app.fileSystem, loaded);
-    // The refresh pass that follows is part of the load: a file whose figures it cannot
-    // compute is refused here, and the project in memory stays.
-    model::Project refreshed = loaded;
-    try {
-        engine::refreshTables(refreshed);
-    } catch (const model::RunTimeError& fault) {
-        throw model::RunTimeError(fault.number(), std::string(faultAdvice(fault.number())));
-    }
+    // Read into a copy started afresh: nothing of another project survives the load, and
+    // a file that fails part-way, or whose figures the refresh pass cannot compute,
+    // leaves the project in memory untouched.
+    auto loaded = std::make_unique<analysis::LoadedProject>(analysis::loadAsOldDta(
+        project, [&](model::Project& read) { files::loadProjectFile(app.session.fileName, *app.fileSystem, read); },
+        [](int number) { return std::string(faultAdvice(number)); }));
     keepUnsavedProject(app);
-    project = std::move(loaded);
+    // The refresh pass runs again on the screen that follows, which shows it.
+    project = loaded->read;
     app.session.keyIn = "N";
     app.dropOutputReturnPoints();
-    noteProjectSaved(app, refreshed);
+    noteProjectSaved(app, loaded->refreshed);
 
     console.clearScreen();
     console.locate(1, 15);

@@ -12,7 +12,7 @@ Route listProjectFiles(App& app);
 
 // Loads the file named by fileName into a fresh copy of the project and takes it only
 // when the whole file has been read, so that a failed load keeps the project as it was.
-Route loadProject(App& app);
+Route loadChosenFile(App& app);
 
 // "Save.dta": asks for a name at "DATA I.D." and writes the project under it.
 Route saveProject(App& app);

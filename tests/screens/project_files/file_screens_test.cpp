@@ -92,7 +92,7 @@ TEST_F(FileScreens, ChoosingAFileLoadsItAndShowsTheNotice)
 
     // The loader's own screen, before the refresh pass takes over.
     scripted.app.session.fileName = "MILL.DTA";
-    EXPECT_EQ(loadProject(scripted.app), Route::refreshPass);
+    EXPECT_EQ(loadChosenFile(scripted.app), Route::refreshPass);
     // Every stored value as the file holds it (the refresh pass that follows adds its
     // computed rows).
     EXPECT_EQ(written(project), written(sampleProject()));
@@ -128,15 +128,15 @@ TEST_F(FileScreens, SeparatorNamesLeadToTheCommandBarAndAnEmptyNameBackToTheList
     for (const char* name : {"/", "\\", ";", "-", "'", ",", ".", "[", "]"}) {
         scripted.app.session.fileName = name;
         scripted.app.session.errorContext = 3;
-        EXPECT_EQ(loadProject(scripted.app), Route::commandBar) << name;
+        EXPECT_EQ(loadChosenFile(scripted.app), Route::commandBar) << name;
         EXPECT_EQ(scripted.app.session.errorContext, 3) << "nothing is read";
     }
     scripted.app.session.fileName = "";
-    EXPECT_EQ(loadProject(scripted.app), Route::listProjectFiles);
+    EXPECT_EQ(loadChosenFile(scripted.app), Route::listProjectFiles);
     EXPECT_EQ(scripted.app.session.errorContext, 2);
     // A longer name with a separator in it is a name to load.
     scripted.app.session.fileName = "/X";
-    EXPECT_THROW(loadProject(scripted.app), model::RunTimeError);
+    EXPECT_THROW(loadChosenFile(scripted.app), model::RunTimeError);
 }
 
 TEST_F(FileScreens, AnEmptyFolderFallsBackToAllFilesAndThenOffersTheQuestion)
@@ -236,7 +236,7 @@ TEST_F(FileScreens, ALoadStartsTheProjectAfreshWhateverWasInMemory)
     fresh.app.fileSystem = &files;
     model::applyDefaults(fresh.app.project);
     fresh.app.session.fileName = "OLDER.DTA";
-    loadProject(fresh.app);
+    loadChosenFile(fresh.app);
 
     // Another, longer project with calculated rows, interest and solver values.
     haveProject();
@@ -254,7 +254,7 @@ TEST_F(FileScreens, ALoadStartsTheProjectAfreshWhateverWasInMemory)
     other.lineLabels[10] = "EARNINGS";
     other.iterationLimit = 30;
     scripted.app.session.fileName = "OLDER.DTA";
-    loadProject(scripted.app);
+    loadChosenFile(scripted.app);
 
     const model::Project& loaded = scripted.app.project;
     EXPECT_EQ(written(loaded),
