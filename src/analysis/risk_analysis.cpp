@@ -48,9 +48,12 @@ void runTrial(const model::Project& start, TrialResult& trial)
 
 RiskMeasure riskMeasureOf(const model::Project& project)
 {
-    if (project.modeRateOfReturn >= 1) return RiskMeasure::rateOfReturn;
-    if (project.modeLifeCycle >= 1) return RiskMeasure::lifeCycleCost;
-    if (project.modePresentValue >= 1) return RiskMeasure::capitalizedValue;
+    switch (model::analysisModeOf(project)) {
+    case model::AnalysisMode::lifeCycle: return RiskMeasure::lifeCycleCost;
+    case model::AnalysisMode::presentValue: return RiskMeasure::capitalizedValue;
+    case model::AnalysisMode::rateOfReturn:
+    case model::AnalysisMode::none: break;
+    }
     return RiskMeasure::rateOfReturn;
 }
 

@@ -113,7 +113,7 @@ std::vector<double> flowsOf(const model::Project& project)
 // The ten sensitivity cases: the rate of return, or the life-cycle cost in that mode.
 std::string sensitivityChart(const model::Project& project)
 {
-    const bool lifeCycle = project.modeLifeCycle >= 1;
+    const bool lifeCycle = model::analysisModeOf(project) == model::AnalysisMode::lifeCycle;
     const model::RunTable& table = lifeCycle ? project.sensitivityLifeCycleCosts : project.sensitivityRates;
     const char* names[] = {"UNITS", "$'S/UNIT", "VARIABLE COSTS", "FIXED COSTS", "FIXED ASSETS"};
     std::vector<TornadoCase> cases;

@@ -70,9 +70,12 @@ std::string errorText(int number, const std::string& detail)
 
 std::string modeName(const model::Project& project)
 {
-    if (project.modeRateOfReturn >= 1) return "RR";
-    if (project.modeLifeCycle >= 1) return "LC";
-    if (project.modePresentValue >= 1) return "PV";
+    switch (model::analysisModeOf(project)) {
+    case model::AnalysisMode::rateOfReturn: return "RR";
+    case model::AnalysisMode::lifeCycle: return "LC";
+    case model::AnalysisMode::presentValue: return "PV";
+    case model::AnalysisMode::none: break;
+    }
     return "";
 }
 

@@ -146,16 +146,20 @@ Step Calculation::startCalculation()
     preparePrePass(project.borrowingRate, project.reinvestmentRate);
     preparePrePass(project.simBorrowingRate, project.simReinvestmentRate);
 
-    if (project.modeRateOfReturn >= 1) {
+    switch (model::analysisModeOf(project)) {
+    case model::AnalysisMode::rateOfReturn:
         project.runNumber = 0;
         project.analysisKind = AnalysisKind::rateOfReturn;
-    } else if (project.modeLifeCycle >= 1) {
+        break;
+    case model::AnalysisMode::lifeCycle:
         project.runNumber = 16;
         project.analysisKind = AnalysisKind::lifeCycle;
-    } else if (project.modePresentValue >= 1) {
+        break;
+    case model::AnalysisMode::presentValue:
         project.runNumber = 16;
         project.analysisKind = AnalysisKind::presentValue;
-    } else {
+        break;
+    case model::AnalysisMode::none:
         // Nothing is computed: the time frame the pre-pass test shortened comes back.
         project.analysisPeriods = project.savedAnalysisPeriods;
         return Step::needsMode;
@@ -167,7 +171,7 @@ Step Calculation::startCalculation()
 Step Calculation::stepAfterPass()
 {
     if (project_.finalPassFlag != 1) return Step::afterPass;
-    if (project_.modeLifeCycle > 0) computeTotalLifeCycleCost();
+    if (model::analysisModeOf(project_) == model::AnalysisMode::lifeCycle) computeTotalLifeCycleCost();
     return Step::finished;
 }
 

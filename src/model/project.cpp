@@ -23,14 +23,22 @@ void applyDefaults(Project& project)
     project.errorLimitDollars = 25;
 }
 
+AnalysisMode analysisModeOf(const ProjectData& project)
+{
+    if (project.modeRateOfReturn >= 1) return AnalysisMode::rateOfReturn;
+    if (project.modeLifeCycle >= 1) return AnalysisMode::lifeCycle;
+    if (project.modePresentValue >= 1) return AnalysisMode::presentValue;
+    return AnalysisMode::none;
+}
+
 void nameAnalysisMode(Project& project)
 {
-    if (project.modeRateOfReturn > 0)
-        project.analysisOption = " R.O.R.";
-    else if (project.modeLifeCycle > 0)
-        project.analysisOption = " LIFE-CYCLE";
-    else if (project.modePresentValue > 0)
-        project.analysisOption = " CAP.P.V.";
+    switch (analysisModeOf(project)) {
+    case AnalysisMode::rateOfReturn: project.analysisOption = " R.O.R."; break;
+    case AnalysisMode::lifeCycle: project.analysisOption = " LIFE-CYCLE"; break;
+    case AnalysisMode::presentValue: project.analysisOption = " CAP.P.V."; break;
+    case AnalysisMode::none: break;
+    }
 }
 
 void restoreEnteredRates(Project& project)

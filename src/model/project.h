@@ -239,6 +239,13 @@ void clearProject(Project& project);
 // Default labels, iteration limit and error limits, in that order.
 void applyDefaults(Project& project);
 
+enum class AnalysisMode { none, rateOfReturn, lifeCycle, presentValue };
+
+// The analysis mode chosen: the first of the mode flags that is 1 or more, in the order
+// the calculation takes them (rate of return, life-cycle, present value). Every part of
+// the program asks this one question.
+AnalysisMode analysisModeOf(const ProjectData& project);
+
 // The name of the chosen analysis mode (" R.O.R.", " LIFE-CYCLE", " CAP.P.V.") in place
 // of the typed option, as the data inputs screen shows it and the reports print it.
 void nameAnalysisMode(Project& project);

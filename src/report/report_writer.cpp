@@ -52,12 +52,14 @@ private:
 
     void writeHeading()
     {
-        if (project_.modeRateOfReturn > 0) lines_.blanks(55).text("(RATE-OF-RETURN ANALYSIS)").end();
-        if (project_.runRate[1] != 0 && project_.modeLifeCycle > 0) {
+        const model::AnalysisMode mode = model::analysisModeOf(project_);
+        if (mode == model::AnalysisMode::rateOfReturn) lines_.blanks(55).text("(RATE-OF-RETURN ANALYSIS)").end();
+        if (project_.runRate[1] != 0 && mode == model::AnalysisMode::lifeCycle) {
             lines_.blanks(40).text("(LIFE-CYCLE COST ANALYSIS: TLC = $");
             amount(project_.totalLifeCycleCost).text(")").end();
         }
-        if (project_.modePresentValue > 0) lines_.blanks(50).text("(CAPITALIZED PRESENT VALUE ANALYSIS)").end();
+        if (mode == model::AnalysisMode::presentValue)
+            lines_.blanks(50).text("(CAPITALIZED PRESENT VALUE ANALYSIS)").end();
         lines_.end();
     }
 

@@ -58,6 +58,28 @@ TEST(Project, ResetForLoadKeepsControlsAndLabels)
     EXPECT_EQ(project.summaryRatios[5], 0);
 }
 
+// One answer to which mode is chosen, for the calculation and every view alike: a flag of
+// 1 or more, the first in the order the calculation takes them.
+TEST(Project, TheAnalysisModeIsTheFirstFlagOfOneOrMore)
+{
+    const struct {
+        float rateOfReturn, lifeCycle, presentValue;
+        AnalysisMode mode;
+    } cases[] = {
+        {1, 0, 0, AnalysisMode::rateOfReturn}, {0, 1, 0, AnalysisMode::lifeCycle},
+        {0, 0, 1, AnalysisMode::presentValue}, {0, 0, 0, AnalysisMode::none},
+        {0.5f, 0, 0, AnalysisMode::none},      {0.5f, 2, 1, AnalysisMode::lifeCycle},
+        {1, 1, 0, AnalysisMode::rateOfReturn},
+    };
+    for (const auto& c : cases) {
+        ProjectData project;
+        project.modeRateOfReturn = c.rateOfReturn;
+        project.modeLifeCycle = c.lifeCycle;
+        project.modePresentValue = c.presentValue;
+        EXPECT_EQ(analysisModeOf(project), c.mode) << c.rateOfReturn << " " << c.lifeCycle << " " << c.presentValue;
+    }
+}
+
 TEST(Project, PeriodNumbersSelectColumnsRoundingHalvesToEven)
 {
     const std::pair<float, int> cases[] = {{2.5f, 2}, {3.5f, 4}, {3.4f, 3}, {200.0f, 200}, {0.5f, 0}, {1e9f, -1}};

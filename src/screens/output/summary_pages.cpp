@@ -24,10 +24,11 @@ void drawSummaryPage(Console& console, const Project& project)
     console.printAt(2, 3, shownTitle(project.projectTitle, 3));
     console.setColor(black, lightCyan);
     console.locate(3, 3);
-    if (project.modeRateOfReturn > 0) console.printText(" RATE-OF-RETURN ANALYSIS ");
-    if (project.runRate[1] != 0 && project.modeLifeCycle > 0)
+    const model::AnalysisMode mode = model::analysisModeOf(project);
+    if (mode == model::AnalysisMode::rateOfReturn) console.printText(" RATE-OF-RETURN ANALYSIS ");
+    if (project.runRate[1] != 0 && mode == model::AnalysisMode::lifeCycle)
         printUsing(console, " LIFE-CYCLE ANALYSIS: TLC = $#########,.", project.totalLifeCycleCost);
-    if (project.modePresentValue > 0) console.printText(" CAPITALIZED PRESENT VALUE ANALYSIS ");
+    if (mode == model::AnalysisMode::presentValue) console.printText(" CAPITALIZED PRESENT VALUE ANALYSIS ");
 
     console.setColor(yellow, black);
     printPictureAt(console, 5, 15, "F.ASSET INVEST.  =$#########,.", project.beginningInvestment);
