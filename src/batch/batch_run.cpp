@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "batch/csv_rows.h"
@@ -85,13 +85,20 @@ void writePage(const fs::path& target, const std::string& page, std::vector<std:
 // dropped and the old file stays.
 class CsvFile {
 public:
-    CsvFile(fs::path target, const std::string& header) : target_(std::move(target)), file_(std::in_place, target_, files::hostFileSystem())
+    CsvFile(fs::path target, const std::string& header)
+        : target_(std::move(target)), file_(std::in_place, target_, files::hostFileSystem())
     {
         file_->write(header);
     }
     // The error message of the first failure, or nothing.
-    std::optional<std::string> write(const std::string& rows) { return attempt([&] { file_->write(rows); }); }
-    std::optional<std::string> commit() { return attempt([&] { file_->commit(); }); }
+    std::optional<std::string> write(const std::string& rows)
+    {
+        return attempt([&] { file_->write(rows); });
+    }
+    std::optional<std::string> commit()
+    {
+        return attempt([&] { file_->commit(); });
+    }
 
 private:
     template <typename Step>
@@ -113,7 +120,7 @@ private:
 
 class Batch {
 public:
-    Batch(BatchOptions options, Console console) : options_(std::move(options)), console_(console) {}
+    Batch(BatchOptions options, StandardStreams streams) : options_(std::move(options)), streams_(streams) {}
     int run(const std::atomic<bool>* stop);
 
 private:
@@ -126,7 +133,7 @@ private:
     int exitStatus(bool stopped) const;
 
     BatchOptions options_;
-    Console console_;
+    StandardStreams streams_;
     std::size_t fileWidth_ = 4;
     void noteCsvError(const std::optional<std::string>& error);
 
@@ -154,7 +161,7 @@ void Batch::openOutputs()
         }
     }
     for (const std::string& file : options_.files) fileWidth_ = std::max(fileWidth_, file.size());
-    if (!options_.json) console_.out << summaryHeader(fileWidth_);
+    if (!options_.json) streams_.out << summaryHeader(fileWidth_);
 }
 
 Rendered Batch::render(ProjectOutcome outcome) const
@@ -183,8 +190,8 @@ Rendered Batch::render(ProjectOutcome outcome) const
 
 void Batch::consume(Rendered& rendered)
 {
-    console_.out << rendered.out;
-    console_.err << rendered.err;
+    streams_.out << rendered.out;
+    streams_.err << rendered.err;
     if (periods_) noteCsvError(periods_->write(rendered.periodRows));
     if (trials_) noteCsvError(trials_->write(rendered.trialRows));
     if (rendered.index) index_.push_back(std::move(*rendered.index));
@@ -194,13 +201,13 @@ void Batch::consume(Rendered& rendered)
 
 void Batch::closeOutputs()
 {
-    console_.out.flush();
+    streams_.out.flush();
     for (std::optional<CsvFile>* file : {&periods_, &trials_})
         if (*file) noteCsvError((*file)->commit());
     if (options_.htmlDirectory) {
         std::vector<std::string> errors;
         writePage(fs::path(*options_.htmlDirectory) / "index.html", indexPage(index_), errors);
-        for (const std::string& error : errors) console_.err << "quorvex-batch: " << error << "\n";
+        for (const std::string& error : errors) streams_.err << "quorvex-batch: " << error << "\n";
         anyFileError_ = anyFileError_ || !errors.empty();
     }
 }
@@ -208,7 +215,7 @@ void Batch::closeOutputs()
 void Batch::noteCsvError(const std::optional<std::string>& error)
 {
     if (!error) return;
-    console_.err << "quorvex-batch: " << *error << "\n";
+    streams_.err << "quorvex-batch: " << *error << "\n";
     anyFileError_ = true;
 }
 
@@ -223,7 +230,7 @@ int Batch::exitStatus(bool stopped) const
 // shows the trials of the project under way.
 std::size_t Batch::runRiskAnalyses(const std::vector<ProjectTask>& tasks, const std::atomic<bool>* stop)
 {
-    ProgressBar bar(console_.err, "trials", console_.errIsTerminal);
+    ProgressBar bar(streams_.err, "trials", streams_.errIsTerminal);
     const analysis::ProgressReport trialProgress = [&](std::size_t trials, std::size_t count) {
         bar.update(trials, count);
     };
@@ -239,12 +246,12 @@ std::size_t Batch::runRiskAnalyses(const std::vector<ProjectTask>& tasks, const 
 // The projects on the threads of -j, consumed in the order of the arguments.
 std::size_t Batch::runProjects(const std::vector<ProjectTask>& tasks, const std::atomic<bool>* stop)
 {
-    ProgressBar bar(console_.err, "projects", console_.errIsTerminal && tasks.size() > fewProjects);
+    ProgressBar bar(streams_.err, "projects", streams_.errIsTerminal && tasks.size() > fewProjects);
     const std::size_t done = runInOrder<Rendered>(
         tasks.size(), options_.jobs, [&](std::size_t i) { return render(runProject(tasks[i], options_)); },
         [&](std::size_t i, Rendered& rendered) {
             // The bar's line is cleared for what is written on the same terminal.
-            if (console_.outIsTerminal || !rendered.err.empty()) bar.finish();
+            if (streams_.outIsTerminal || !rendered.err.empty()) bar.finish();
             consume(rendered);
             bar.update(i + 1, tasks.size());
         },
@@ -258,7 +265,7 @@ int Batch::run(const std::atomic<bool>* stop)
     try {
         openOutputs();
     } catch (const std::runtime_error& error) {
-        console_.err << "quorvex-batch: " << error.what() << "\n";
+        streams_.err << "quorvex-batch: " << error.what() << "\n";
         return 2;
     }
     const std::vector<ProjectTask> tasks = tasksOf(options_.files);
@@ -266,21 +273,21 @@ int Batch::run(const std::atomic<bool>* stop)
     const bool stopped = (stop && stop->load()) || done < tasks.size();
     closeOutputs();
     // Standard output that refused a write (a full disk, a closed pipe) loses the results.
-    if (!console_.out.flush()) {
-        console_.err << "quorvex-batch: cannot write the standard output: the results are incomplete\n";
+    if (!streams_.out.flush()) {
+        streams_.err << "quorvex-batch: cannot write the standard output: the results are incomplete\n";
         anyFileError_ = true;
     }
-    if (stopped) console_.err << "quorvex-batch: stopped after " << done << " of " << tasks.size() << " projects\n";
+    if (stopped) streams_.err << "quorvex-batch: stopped after " << done << " of " << tasks.size() << " projects\n";
     return exitStatus(stopped);
 }
 
 }  // namespace
 
-int runBatch(const std::vector<std::string>& arguments, Console console, const std::atomic<bool>* stop)
+int runBatch(const std::vector<std::string>& arguments, StandardStreams streams, const std::atomic<bool>* stop)
 {
-    ParsedCommandLine parsed = parseCommandLine(arguments, console.out, console.err);
+    ParsedCommandLine parsed = parseCommandLine(arguments, streams.out, streams.err);
     if (!parsed.options) return parsed.exitStatus;
-    return Batch(std::move(*parsed.options), console).run(stop);
+    return Batch(std::move(*parsed.options), streams).run(stop);
 }
 
 }  // namespace quorvex::batch

@@ -9,7 +9,8 @@
 
 namespace quorvex::batch {
 
-struct Console {
+// The standard output and error streams of the tool, and whether each is a terminal.
+struct StandardStreams {
     std::ostream& out;
     std::ostream& err;
     bool errIsTerminal = false;  // the progress bar is drawn only on a terminal
@@ -19,6 +20,7 @@ struct Console {
 // The arguments after the program's name. Returns the exit status: 0 when every project
 // was calculated, 1 when any could not be computed, 2 for a usage error or a file that
 // could not be read or written, 130 when the stop flag (Ctrl-C) ended the run early.
-int runBatch(const std::vector<std::string>& arguments, Console console, const std::atomic<bool>* stop = nullptr);
+int runBatch(const std::vector<std::string>& arguments, StandardStreams streams,
+             const std::atomic<bool>* stop = nullptr);
 
 }  // namespace quorvex::batch

@@ -1,10 +1,10 @@
 #include "batch/csv_rows.h"
 
 #include "batch/csv_text.h"
-#include "batch/number_text.h"
 #include "model/period_extension.h"
 #include "report/period_block.h"
 #include "text/cp437.h"
+#include "text/number_text.h"
 
 namespace quorvex::batch {
 namespace {
@@ -35,8 +35,8 @@ std::string periodRows(const ProjectOutcome& outcome)
     for (const report::PeriodLine& line : report::periodLines(project)) {
         const std::string name = csvField(text::toUtf8(line.name));
         for (int p = 1; p <= periods; ++p)
-            rows +=
-                file + ',' + std::to_string(p) + ',' + name + ',' + shortestText((project.*line.series)[p]) + "\r\n";
+            rows += file + ',' + std::to_string(p) + ',' + name + ',' + text::shortestText((project.*line.series)[p]) +
+                    "\r\n";
     }
     return rows;
 }
@@ -57,11 +57,11 @@ std::string trialRows(const ProjectOutcome& outcome)
         const analysis::TrialResult& trial = trials[i];
         if (trial.outcome == analysis::TrialOutcome::notRun) continue;
         const engine::Factors& f = trial.factors;
-        rows += file + ',' + std::to_string(i) + ',' + shortestText(f.units) + ',' + shortestText(f.price) + ',' +
-                shortestText(f.variableCost) + ',' + shortestText(f.fixedCost) + ',' + shortestText(f.fixedAsset) +
-                ',' + csvField(outcomeName(trial.outcome)) + ',' + std::to_string(trial.errorNumber) + ',' +
-                shortestText(trial.rate) + ',' + shortestText(trial.lifeCycleCost) + ',' +
-                shortestText(trial.capitalizedValue) + "\r\n";
+        rows += file + ',' + std::to_string(i) + ',' + text::shortestText(f.units) + ',' + text::shortestText(f.price) +
+                ',' + text::shortestText(f.variableCost) + ',' + text::shortestText(f.fixedCost) + ',' +
+                text::shortestText(f.fixedAsset) + ',' + csvField(outcomeName(trial.outcome)) + ',' +
+                std::to_string(trial.errorNumber) + ',' + text::shortestText(trial.rate) + ',' +
+                text::shortestText(trial.lifeCycleCost) + ',' + text::shortestText(trial.capitalizedValue) + "\r\n";
     }
     return rows;
 }

@@ -1,7 +1,7 @@
 #include "batch/factor_options.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <set>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "batch/number_text.h"
+#include "text/number_text.h"
 
 namespace quorvex::batch {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 template <typename Number>
 std::string numberOrNull(Number number)
 {
-    const std::string text = shortestText(number);
+    const std::string text = text::shortestText(number);
     return text.empty() ? "null" : text;
 }
 

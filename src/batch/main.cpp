@@ -36,6 +36,7 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const quorvex::batch::Console console{std::cout, std::cerr, isatty(STDERR_FILENO) == 1, isatty(STDOUT_FILENO) == 1};
-    return quorvex::batch::runBatch(arguments, console, &stopRequested);
+    const quorvex::batch::StandardStreams streams{std::cout, std::cerr, isatty(STDERR_FILENO) == 1,
+                                                  isatty(STDOUT_FILENO) == 1};
+    return quorvex::batch::runBatch(arguments, streams, &stopRequested);
 }

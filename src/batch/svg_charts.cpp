@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "batch/number_text.h"
+#include "text/number_text.h"
 
 namespace quorvex::batch {
 namespace {
@@ -25,7 +25,7 @@ std::string attribute(const char* name, const std::string& value)
     return std::string(" ") + name + "=\"" + value + "\"";
 }
 std::string attribute(const char* name, double value) { return attribute(name, pixels(value)); }
-std::string dataValue(const char* name, double value) { return attribute(name, shortestText(value)); }
+std::string dataValue(const char* name, double value) { return attribute(name, text::shortestText(value)); }
 
 // A linear map of the values from low to high onto the pixels from first to last.
 struct Axis {

@@ -1,12 +1,19 @@
-// The number text form: the free form of a number shared by the screens, the project
-// file and the error handler. A leading "-" or blank, at most 7 significant digits,
-// fixed or scientific notation (" .5", "-2.5", " 1E+07", " 1.2E-07").
+// The texts of numbers: the program's own free form and the machine-readable form.
 #pragma once
 
 #include <string>
 
 namespace quorvex::text {
 
+// The free form of a number shared by the screens, the project file and the error
+// handler. A leading "-" or blank, at most 7 significant digits, fixed or scientific
+// notation (" .5", "-2.5", " 1E+07", " 1.2E-07").
 std::string numberText(float value);
+
+// The shortest text that reads back to the same value (std::to_chars), for the JSON
+// lines and the CSV files: "" for a value that is not finite (the caller writes null or
+// leaves the cell empty), "-0.0" for a negative zero.
+std::string shortestText(float value);
+std::string shortestText(double value);
 
 }  // namespace quorvex::text

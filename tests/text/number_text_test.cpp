@@ -1,6 +1,7 @@
 #include "text/number_text.h"
 
 #include <cmath>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,16 @@ TEST(NumberText, NearestSingleToOneTenThousandthCarriesToIt)
 }
 
 TEST(NumberText, NegativeZeroHasNoSign) { EXPECT_EQ(numberText(-0.0f), " 0"); }
+
+// The machine-readable form: the shortest text that reads back to the same value.
+TEST(ShortestText, ReadsBackToTheSameValue)
+{
+    const std::pair<float, const char*> floats[] = {{0.1f, "0.1"}, {7.596e9f, "7.596e+09"}, {-0.0f, "-0.0"},
+                                                    {0.0f, "0"},   {INFINITY, ""},          {NAN, ""}};
+    for (const auto& [value, text] : floats) EXPECT_EQ(shortestText(value), text) << value;
+    EXPECT_EQ(shortestText(0.1), "0.1");
+    EXPECT_EQ(shortestText(static_cast<double>(0.1f)), "0.10000000149011612");
+}
 
 }  // namespace
 }  // namespace quorvex::text
