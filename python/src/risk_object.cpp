@@ -9,15 +9,15 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/risk_analysis.h"
-#include "batch/factor_options.h"
 #include "errors.h"
+#include "risk/factor_texts.h"
+#include "risk/risk_analysis.h"
 
 namespace quorvex::python {
 namespace {
 
 namespace py = pybind11;
-using analysis::TrialOutcome;
+using risk::TrialOutcome;
 
 // A number as Python writes it, shortest first: the text reads back as the same double.
 std::string numberText(py::handle number) { return py::repr(py::cast(py::cast<double>(number))).cast<std::string>(); }
@@ -34,7 +34,7 @@ std::string distributionText(py::handle distribution)
     return text;
 }
 
-analysis::FactorModel factorModel(const py::dict& vary, const py::dict& correlate)
+risk::FactorModel factorModel(const py::dict& vary, const py::dict& correlate)
 {
     std::vector<std::string> variations, correlations;
     for (const auto& [factor, distribution] : vary)
@@ -43,7 +43,7 @@ analysis::FactorModel factorModel(const py::dict& vary, const py::dict& correlat
         const auto [first, second] = pair.cast<std::pair<std::string, std::string>>();
         correlations.push_back(first + "," + second + "=" + numberText(coefficient));
     }
-    return batch::factorModelOf(variations, correlations);
+    return risk::factorModelOf(variations, correlations);
 }
 
 const char* outcomeName(TrialOutcome outcome)
@@ -58,12 +58,12 @@ const char* outcomeName(TrialOutcome outcome)
     return "";
 }
 
-const char* measureName(analysis::RiskMeasure measure)
+const char* measureName(risk::RiskMeasure measure)
 {
     switch (measure) {
-    case analysis::RiskMeasure::rateOfReturn: return "rate";
-    case analysis::RiskMeasure::lifeCycleCost: return "life_cycle_cost";
-    case analysis::RiskMeasure::capitalizedValue: return "capitalized_value";
+    case risk::RiskMeasure::rateOfReturn: return "rate";
+    case risk::RiskMeasure::lifeCycleCost: return "life_cycle_cost";
+    case risk::RiskMeasure::capitalizedValue: return "capitalized_value";
     }
     return "";
 }
@@ -81,10 +81,10 @@ void refuseStart(engine::FactorRunStart start)
 }
 
 // The figures of the trials that gave a value, and their standard errors.
-py::dict figuresOf(const analysis::RiskAnalysis& risk)
+py::dict figuresOf(const risk::RiskAnalysis& risk)
 {
-    const analysis::RiskFigures& figures = risk.figures;
-    const std::pair<const char*, const analysis::Estimate*> estimates[] = {
+    const risk::RiskFigures& figures = risk.figures;
+    const std::pair<const char*, const risk::Estimate*> estimates[] = {
         {"mean", &figures.mean}, {"sd", &figures.standardDeviation},
         {"p5", &figures.p5},     {"p10", &figures.p10},
         {"p50", &figures.p50},   {"p90", &figures.p90},
@@ -105,7 +105,7 @@ py::dict figuresOf(const analysis::RiskAnalysis& risk)
     return values;
 }
 
-py::dict attributesOf(const analysis::RiskAnalysis& risk)
+py::dict attributesOf(const risk::RiskAnalysis& risk)
 {
     py::dict attributes;
     attributes["measure"] = measureName(risk.measure);
@@ -117,13 +117,13 @@ py::dict attributesOf(const analysis::RiskAnalysis& risk)
     attributes["missed_when"] = py::none();
     if (risk.hurdle) {
         attributes["hurdle"] = risk.hurdle->value;
-        attributes["missed_when"] = risk.hurdle->missedWhen == analysis::HurdleSide::below ? "below" : "above";
+        attributes["missed_when"] = risk.hurdle->missedWhen == risk::HurdleSide::below ? "below" : "above";
     }
     attributes["figures"] = figuresOf(risk);
     return attributes;
 }
 
-py::object trialsFrame(const analysis::RiskAnalysis& risk)
+py::object trialsFrame(const risk::RiskAnalysis& risk)
 {
     const std::size_t count = risk.trials.size();
     py::array_t<float> units(count), price(count), variable(count), fixed(count), assets(count);
@@ -131,7 +131,7 @@ py::object trialsFrame(const analysis::RiskAnalysis& risk)
     py::array_t<int> errorNumber(count);
     py::list outcomes;
     for (std::size_t i = 0; i < count; ++i) {
-        const analysis::TrialResult& trial = risk.trials[i];
+        const risk::TrialResult& trial = risk.trials[i];
         const auto at = static_cast<py::ssize_t>(i);
         units.mutable_at(at) = trial.factors.units;
         price.mutable_at(at) = trial.factors.price;
@@ -141,7 +141,7 @@ py::object trialsFrame(const analysis::RiskAnalysis& risk)
         rate.mutable_at(at) = trial.rate;
         lifeCycleCost.mutable_at(at) = trial.lifeCycleCost;
         capitalizedValue.mutable_at(at) = trial.capitalizedValue;
-        measuredValue.mutable_at(at) = analysis::measured(trial, risk.measure).value_or(NAN);
+        measuredValue.mutable_at(at) = risk::measured(trial, risk.measure).value_or(NAN);
         errorNumber.mutable_at(at) = trial.errorNumber;
         outcomes.append(outcomeName(trial.outcome));
     }
@@ -166,16 +166,16 @@ py::object trialsFrame(const analysis::RiskAnalysis& risk)
 py::object risk(const model::Project& project, std::size_t trials, const py::dict& vary, std::uint64_t seed,
                 const py::dict& correlate, std::optional<double> hurdle, std::optional<unsigned> threads)
 {
-    analysis::RiskSettings settings;
+    risk::RiskSettings settings;
     settings.factors = factorModel(vary, correlate);
     settings.seed = seed;
     settings.trials = trials;
     settings.threads = threads.value_or(std::max(std::thread::hardware_concurrency(), 1u));
     settings.hurdle = hurdle;
-    analysis::RiskAnalysis analysis;
+    risk::RiskAnalysis analysis;
     {
         py::gil_scoped_release released;
-        analysis = analysis::analyseRisk(project, settings);
+        analysis = risk::analyseRisk(project, settings);
     }
     refuseStart(analysis.start);
     return trialsFrame(analysis);

@@ -1,4 +1,4 @@
-// quorvex.risk(): the risk analysis of a project (analysis::analyseRisk) as a DataFrame
+// quorvex.risk(): the risk analysis of a project (risk::analyseRisk) as a DataFrame
 // of its trials, with the figures of the trials in the frame's attrs.
 #pragma once
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "batch/factor_options.h"
+#include "risk/factor_texts.h"
 
 namespace quorvex::batch {
 namespace {
@@ -92,7 +92,7 @@ std::uint64_t seedOf(const std::string& text)
 RiskOptions riskOptionsOf(const RiskArguments& risk)
 {
     if (risk.hurdle && !std::isfinite(*risk.hurdle)) throw std::invalid_argument("--hurdle: not a finite number");
-    return {risk.trials, seedOf(risk.seed), factorModelOf(risk.variations, risk.correlations), risk.hurdle};
+    return {risk.trials, seedOf(risk.seed), risk::factorModelOf(risk.variations, risk.correlations), risk.hurdle};
 }
 
 int usageError(std::ostream& err, const std::string& message)

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/factor_sampler.h"
 #include "report/report_writer.h"
+#include "risk/factor_sampler.h"
 
 namespace quorvex::batch {
 
@@ -21,7 +21,7 @@ struct ReportChoice {
 struct RiskOptions {
     std::size_t trials = 0;
     std::uint64_t seed = 1;
-    analysis::FactorModel factors = analysis::defaultFactorModel();
+    risk::FactorModel factors = risk::defaultFactorModel();
     std::optional<double> hurdle;
 };
 

@@ -9,14 +9,14 @@
 namespace quorvex::batch {
 namespace {
 
-const char* outcomeName(analysis::TrialOutcome outcome)
+const char* outcomeName(risk::TrialOutcome outcome)
 {
     switch (outcome) {
-    case analysis::TrialOutcome::computed: return "ok";
-    case analysis::TrialOutcome::noRate: return "no rate";
-    case analysis::TrialOutcome::cantCompute: return "can't compute";
-    case analysis::TrialOutcome::fault: return "error";
-    case analysis::TrialOutcome::notRun: return "not run";
+    case risk::TrialOutcome::computed: return "ok";
+    case risk::TrialOutcome::noRate: return "no rate";
+    case risk::TrialOutcome::cantCompute: return "can't compute";
+    case risk::TrialOutcome::fault: return "error";
+    case risk::TrialOutcome::notRun: return "not run";
     }
     return "";
 }
@@ -54,8 +54,8 @@ std::string trialRows(const ProjectOutcome& outcome)
     std::string rows;
     const auto& trials = outcome.risk->trials;
     for (std::size_t i = 0; i < trials.size(); ++i) {
-        const analysis::TrialResult& trial = trials[i];
-        if (trial.outcome == analysis::TrialOutcome::notRun) continue;
+        const risk::TrialResult& trial = trials[i];
+        if (trial.outcome == risk::TrialOutcome::notRun) continue;
         const engine::Factors& f = trial.factors;
         rows += file + ',' + std::to_string(i) + ',' + text::shortestText(f.units) + ',' + text::shortestText(f.price) +
                 ',' + text::shortestText(f.variableCost) + ',' + text::shortestText(f.fixedCost) + ',' +

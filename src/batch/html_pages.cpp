@@ -131,19 +131,19 @@ std::string distributionChart(const model::Project& project)
                                                                        {"A.T. PROFIT", project.profitShare}});
 }
 
-std::string riskSection(const analysis::RiskAnalysis& risk)
+std::string riskSection(const risk::RiskAnalysis& risk)
 {
     std::vector<double> values;
-    for (const analysis::TrialResult& trial : risk.trials)
-        if (trial.outcome != analysis::TrialOutcome::notRun)
-            if (const auto value = analysis::measured(trial, risk.measure)) values.push_back(*value);
+    for (const risk::TrialResult& trial : risk.trials)
+        if (trial.outcome != risk::TrialOutcome::notRun)
+            if (const auto value = risk::measured(trial, risk.measure)) values.push_back(*value);
     char heading[160];
     std::snprintf(heading, sizeof heading, "<h2>Risk: %zu trials run, %zu not computable</h2>\n", risk.trialsRun,
                   risk.uncomputable);
     std::string section = heading;
     if (values.empty()) return section;
-    const analysis::RiskFigures& figures = risk.figures;
-    const auto estimate = [](const char* name, const analysis::Estimate& value) {
+    const risk::RiskFigures& figures = risk.figures;
+    const auto estimate = [](const char* name, const risk::Estimate& value) {
         char text[64];
         std::snprintf(text, sizeof text, "%.6g +- %.3g", value.value, value.standardError);
         return row(name, text);

@@ -101,10 +101,10 @@ ProjectOutcome runProject(const ProjectTask& task, const BatchOptions& options,
     outcome.metrics = analysis::decisionMetrics(analysis::cashFlowsOf(outcome.project));
     writeReports(outcome, options);
     if (options.risk) {
-        analysis::RiskSettings settings{options.risk->factors, options.risk->seed, options.risk->trials, options.jobs,
-                                        options.risk->hurdle};
+        risk::RiskSettings settings{options.risk->factors, options.risk->seed, options.risk->trials, options.jobs,
+                                    options.risk->hurdle};
         try {
-            outcome.risk = analysis::analyseRisk(loaded, settings, trialProgress, stop);
+            outcome.risk = risk::analyseRisk(loaded, settings, trialProgress, stop);
         } catch (const model::RunTimeError& error) {
             outcome.status = ProjectStatus::cantCompute;
             outcome.statusText = "risk: " + errorText(error.number(), error.what());

@@ -10,10 +10,10 @@
 
 #include "analysis/decision_metrics.h"
 #include "analysis/parallel_indices.h"
-#include "analysis/risk_analysis.h"
 #include "batch/batch_options.h"
 #include "engine/calculation.h"
 #include "model/project.h"
+#include "risk/risk_analysis.h"
 
 namespace quorvex::batch {
 
@@ -38,7 +38,7 @@ struct ProjectOutcome {
     model::Project project;  // as loaded; after a calculation as it left it, report values prepared
     engine::Result calculation;
     analysis::DecisionMetrics metrics;
-    std::optional<analysis::RiskAnalysis> risk;
+    std::optional<risk::RiskAnalysis> risk;
     // Reports and pages that could not be written, each message naming its file.
     std::vector<std::string> writeErrors;
 };

@@ -5,9 +5,9 @@
 namespace quorvex::batch {
 namespace {
 
-using analysis::Estimate;
+using risk::Estimate;
 
-void writeFigures(JsonWriter& json, const analysis::RiskFigures& figures, double Estimate::*part)
+void writeFigures(JsonWriter& json, const risk::RiskFigures& figures, double Estimate::*part)
 {
     const std::pair<const char*, const Estimate*> named[] = {
         {"mean", &figures.mean}, {"sd", &figures.standardDeviation},
@@ -36,17 +36,17 @@ const char* startName(engine::FactorRunStart start)
 
 }  // namespace
 
-const char* measureName(analysis::RiskMeasure measure)
+const char* measureName(risk::RiskMeasure measure)
 {
     switch (measure) {
-    case analysis::RiskMeasure::rateOfReturn: return "rateOfReturn";
-    case analysis::RiskMeasure::lifeCycleCost: return "lifeCycleCost";
-    case analysis::RiskMeasure::capitalizedValue: return "capitalizedValue";
+    case risk::RiskMeasure::rateOfReturn: return "rateOfReturn";
+    case risk::RiskMeasure::lifeCycleCost: return "lifeCycleCost";
+    case risk::RiskMeasure::capitalizedValue: return "capitalizedValue";
     }
     return "";
 }
 
-void writeRisk(JsonWriter& json, const analysis::RiskAnalysis& risk)
+void writeRisk(JsonWriter& json, const risk::RiskAnalysis& risk)
 {
     json.beginObject();
     json.key("status").value(startName(risk.start));
@@ -63,9 +63,9 @@ void writeRisk(JsonWriter& json, const analysis::RiskAnalysis& risk)
     else
         json.null();
     json.key("missedWhen")
-        .value(!risk.hurdle                                             ? ""
-               : risk.hurdle->missedWhen == analysis::HurdleSide::below ? "below"
-                                                                        : "above");
+        .value(!risk.hurdle                                         ? ""
+               : risk.hurdle->missedWhen == risk::HurdleSide::below ? "below"
+                                                                    : "above");
     writeFigures(json, risk.figures, &Estimate::value);
     json.key("standardErrors").beginObject();
     writeFigures(json, risk.figures, &Estimate::standardError);

@@ -6,18 +6,18 @@
 namespace quorvex::batch {
 namespace {
 
-const char* measureText(analysis::RiskMeasure measure)
+const char* measureText(risk::RiskMeasure measure)
 {
     switch (measure) {
-    case analysis::RiskMeasure::rateOfReturn: return "rate of return";
-    case analysis::RiskMeasure::lifeCycleCost: return "life-cycle cost per unit";
-    case analysis::RiskMeasure::capitalizedValue: return "capitalized P.V.";
+    case risk::RiskMeasure::rateOfReturn: return "rate of return";
+    case risk::RiskMeasure::lifeCycleCost: return "life-cycle cost per unit";
+    case risk::RiskMeasure::capitalizedValue: return "capitalized P.V.";
     }
     return "";
 }
 
 // Dollars in whole numbers, rates and costs per unit in six figures.
-std::string line(const char* name, const analysis::Estimate& estimate)
+std::string line(const char* name, const risk::Estimate& estimate)
 {
     char text[128];
     if (std::abs(estimate.value) >= 1e4)
@@ -29,7 +29,7 @@ std::string line(const char* name, const analysis::Estimate& estimate)
 
 }  // namespace
 
-std::string riskText(const analysis::RiskAnalysis& risk)
+std::string riskText(const risk::RiskAnalysis& risk)
 {
     if (risk.start != engine::FactorRunStart::ready) return "    risk: the calculation does not reach its runs\n";
     char heading[160];
@@ -37,14 +37,14 @@ std::string riskText(const analysis::RiskAnalysis& risk)
                   measureText(risk.measure), risk.trialsRun, risk.trials.size(), risk.uncomputable,
                   risk.stopped ? " (stopped)" : "");
     std::string text = heading;
-    const analysis::RiskFigures& figures = risk.figures;
+    const risk::RiskFigures& figures = risk.figures;
     if (figures.count == 0) return text;
     text += line("mean", figures.mean) + line("standard deviation", figures.standardDeviation) +
             line("P5", figures.p5) + line("P10", figures.p10) + line("P50", figures.p50) + line("P90", figures.p90) +
             line("P95", figures.p95);
     if (figures.missProbability && risk.hurdle) {
         char name[64];
-        std::snprintf(name, sizeof name, "P(%s %g)", risk.hurdle->missedWhen == analysis::HurdleSide::below ? "<" : ">",
+        std::snprintf(name, sizeof name, "P(%s %g)", risk.hurdle->missedWhen == risk::HurdleSide::below ? "<" : ">",
                       risk.hurdle->value);
         text += line(name, *figures.missProbability);
     }

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "analysis/risk_analysis.h"
+#include "risk/risk_analysis.h"
 
 namespace quorvex::batch {
 
-std::string riskText(const analysis::RiskAnalysis& risk);
+std::string riskText(const risk::RiskAnalysis& risk);
 
 }  // namespace quorvex::batch

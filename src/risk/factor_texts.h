@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/factor_sampler.h"
+#include "risk/factor_sampler.h"
 
-namespace quorvex::batch {
+namespace quorvex::risk {
 
 // The factor model the texts describe: the factors named by --vary drawn as they say,
 // the others held at 1; the default model when none is named. Throws std::invalid_argument
 // with a message that names the text and what is wrong with it.
-analysis::FactorModel factorModelOf(const std::vector<std::string>& variations,
-                                    const std::vector<std::string>& correlations);
+FactorModel factorModelOf(const std::vector<std::string>& variations, const std::vector<std::string>& correlations);
 
-}  // namespace quorvex::batch
+}  // namespace quorvex::risk

@@ -8,13 +8,13 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/factor_sampler.h"
 #include "analysis/parallel_indices.h"
-#include "analysis/risk_statistics.h"
 #include "engine/factor_run.h"
 #include "model/project.h"
+#include "risk/factor_sampler.h"
+#include "risk/risk_statistics.h"
 
-namespace quorvex::analysis {
+namespace quorvex::risk {
 
 // What the trials measure, by the analysis mode.
 enum class RiskMeasure {
@@ -73,6 +73,6 @@ struct RiskAnalysis {
 // runs (start is not ready). Throws model::RunTimeError for an arithmetic fault before
 // the runs; the faults of a trial are counted in the trial.
 RiskAnalysis analyseRisk(const model::Project& loaded, const RiskSettings& settings,
-                         const ProgressReport& progress = {}, const std::atomic<bool>* stop = nullptr);
+                         const analysis::ProgressReport& progress = {}, const std::atomic<bool>* stop = nullptr);
 
-}  // namespace quorvex::analysis
+}  // namespace quorvex::risk

@@ -1,6 +1,6 @@
-#include "analysis/random_streams.h"
+#include "risk/random_streams.h"
 
-namespace quorvex::analysis {
+namespace quorvex::risk {
 namespace {
 
 // The SplitMix64 finaliser: every input bit changes about half of the output bits.
@@ -21,4 +21,4 @@ double uniformOf(std::uint64_t seed, std::uint64_t trial, unsigned place)
     return (static_cast<double>(bits >> 11) + 0.5) * unit;
 }
 
-}  // namespace quorvex::analysis
+}  // namespace quorvex::risk

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string_view>
 
-#include "analysis/factor_distributions.h"
 #include "engine/factor_run.h"
+#include "risk/factor_distributions.h"
 
-namespace quorvex::analysis {
+namespace quorvex::risk {
 
 // The five groups of inputs, in the order of the run schedule.
 inline constexpr std::size_t factorCount = 5;
@@ -49,4 +49,4 @@ private:
     std::array<std::array<double, factorCount>, factorCount> cholesky_{};
 };
 
-}  // namespace quorvex::analysis
+}  // namespace quorvex::risk

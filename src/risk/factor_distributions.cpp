@@ -1,10 +1,10 @@
-#include "analysis/factor_distributions.h"
+#include "risk/factor_distributions.h"
 
 #include <cmath>
 #include <numbers>
 #include <tuple>
 
-namespace quorvex::analysis {
+namespace quorvex::risk {
 namespace {
 
 double triangularQuantile(double low, double mode, double high, double u)
@@ -95,4 +95,4 @@ double standardNormalQuantile(double u)
     return x - step / (1 + x * step / 2);
 }
 
-}  // namespace quorvex::analysis
+}  // namespace quorvex::risk

@@ -1,10 +1,10 @@
-#include "analysis/risk_statistics.h"
+#include "risk/risk_statistics.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace quorvex::analysis {
+namespace quorvex::risk {
 namespace {
 
 // Half the distance between the order statistics one binomial standard deviation of
@@ -83,4 +83,4 @@ RiskFigures riskFigures(std::vector<double> results, const std::optional<Hurdle>
     return figures;
 }
 
-}  // namespace quorvex::analysis
+}  // namespace quorvex::risk

@@ -1,9 +1,9 @@
-#include "analysis/risk_analysis.h"
+#include "risk/risk_analysis.h"
 
 #include "analysis/calculation_run.h"
 #include "model/run_time_error.h"
 
-namespace quorvex::analysis {
+namespace quorvex::risk {
 namespace {
 
 std::optional<Hurdle> hurdleOf(const model::Project& loaded, RiskMeasure measure, const std::optional<double>& asked)
@@ -74,21 +74,21 @@ std::optional<float> measured(const TrialResult& trial, RiskMeasure measure)
     return std::nullopt;
 }
 
-RiskAnalysis analyseRisk(const model::Project& loaded, const RiskSettings& settings, const ProgressReport& progress,
-                         const std::atomic<bool>* stop)
+RiskAnalysis analyseRisk(const model::Project& loaded, const RiskSettings& settings,
+                         const analysis::ProgressReport& progress, const std::atomic<bool>* stop)
 {
     RiskAnalysis analysis;
     analysis.measure = riskMeasureOf(loaded);
     analysis.seed = settings.seed;
     analysis.hurdle = hurdleOf(loaded, analysis.measure, settings.hurdle);
-    model::Project start = calculationInputs(loaded);
+    model::Project start = analysis::calculationInputs(loaded);
     analysis.start = engine::prepareFactorRuns(start);
     if (analysis.start != engine::FactorRunStart::ready) return analysis;
 
     const FactorSampler sampler(settings.factors);
     analysis.trials.resize(settings.trials);
     for (std::size_t i = 0; i < settings.trials; ++i) analysis.trials[i].factors = sampler.draw(settings.seed, i);
-    analysis.trialsRun = forEachIndex(
+    analysis.trialsRun = analysis::forEachIndex(
         settings.trials, settings.threads, [&](std::size_t i) { runTrial(start, analysis.trials[i]); }, progress, stop);
     analysis.stopped = analysis.trialsRun < settings.trials;
 
@@ -105,4 +105,4 @@ RiskAnalysis analyseRisk(const model::Project& loaded, const RiskSettings& setti
     return analysis;
 }
 
-}  // namespace quorvex::analysis
+}  // namespace quorvex::risk

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace quorvex::analysis {
+namespace quorvex::risk {
 
 struct Estimate {
     double value = 0;
@@ -37,4 +37,4 @@ double percentile(const std::vector<double>& sorted, double share);
 // hurdle.
 RiskFigures riskFigures(std::vector<double> results, const std::optional<Hurdle>& hurdle);
 
-}  // namespace quorvex::analysis
+}  // namespace quorvex::risk

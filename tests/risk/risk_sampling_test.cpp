@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "analysis/factor_sampler.h"
-#include "analysis/risk_statistics.h"
+#include "risk/factor_sampler.h"
+#include "risk/risk_statistics.h"
 
-namespace quorvex::analysis {
+namespace quorvex::risk {
 namespace {
 
 constexpr std::size_t drawCount = 100000;
@@ -171,4 +171,4 @@ TEST(RiskStatistics, FiguresOfASmallSampleWorkedByHand)
 }
 
 }  // namespace
-}  // namespace quorvex::analysis
+}  // namespace quorvex::risk

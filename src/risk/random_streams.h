@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-namespace quorvex::analysis {
+namespace quorvex::risk {
 
 // A uniform number strictly between 0 and 1 (53 random bits).
 double uniformOf(std::uint64_t seed, std::uint64_t trial, unsigned place);
 
-}  // namespace quorvex::analysis
+}  // namespace quorvex::risk

@@ -1,4 +1,4 @@
-#include "batch/factor_options.h"
+#include "risk/factor_texts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,12 +7,8 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace quorvex::batch {
+namespace quorvex::risk {
 namespace {
-
-using analysis::DistributionKind;
-using analysis::FactorDistribution;
-using analysis::FactorName;
 
 [[noreturn]] void refuse(std::string_view text, const std::string& why)
 {
@@ -41,7 +37,7 @@ std::vector<double> numbersIn(std::string_view whole, std::string_view list)
 
 FactorName factorIn(std::string_view whole, std::string_view name)
 {
-    const std::optional<FactorName> factor = analysis::factorNamed(name);
+    const std::optional<FactorName> factor = factorNamed(name);
     if (!factor) refuse(whole, "no factor '" + std::string(name) + "' (units, price, variable, fixed, assets)");
     return *factor;
 }
@@ -64,7 +60,7 @@ FactorDistribution distributionIn(std::string_view whole, std::string_view text)
         if (numbers.size() != kind.parameters)
             refuse(whole, std::string(kind.name) + " takes " + std::to_string(kind.parameters) + " numbers");
         FactorDistribution distribution{kind.kind, numbers[0], numbers[1], numbers.size() > 2 ? numbers[2] : 0};
-        if (const std::string why = analysis::invalidity(distribution); !why.empty()) refuse(whole, why);
+        if (const std::string why = invalidity(distribution); !why.empty()) refuse(whole, why);
         return distribution;
     }
     refuse(whole, "the distribution is tri:low,mode,high, norm:mean,sd or uni:low,high");
@@ -80,10 +76,9 @@ std::pair<std::string_view, std::string_view> assignment(std::string_view text)
 
 }  // namespace
 
-analysis::FactorModel factorModelOf(const std::vector<std::string>& variations,
-                                    const std::vector<std::string>& correlations)
+FactorModel factorModelOf(const std::vector<std::string>& variations, const std::vector<std::string>& correlations)
 {
-    analysis::FactorModel model = variations.empty() ? analysis::defaultFactorModel() : analysis::FactorModel{};
+    FactorModel model = variations.empty() ? defaultFactorModel() : FactorModel{};
     std::set<std::size_t> varied;
     for (const std::string& variation : variations) {
         const auto [name, distribution] = assignment(variation);
@@ -106,8 +101,8 @@ analysis::FactorModel factorModelOf(const std::vector<std::string>& variations,
         model.rankCorrelation[first][second] = model.rankCorrelation[second][first] = value;
     }
     // The sampler refuses correlations that cannot hold together.
-    const analysis::FactorSampler sampler(model);
+    const FactorSampler sampler(model);
     return model;
 }
 
-}  // namespace quorvex::batch
+}  // namespace quorvex::risk

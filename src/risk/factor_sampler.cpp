@@ -1,12 +1,12 @@
-#include "analysis/factor_sampler.h"
+#include "risk/factor_sampler.h"
 
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
 
-#include "analysis/random_streams.h"
+#include "risk/random_streams.h"
 
-namespace quorvex::analysis {
+namespace quorvex::risk {
 namespace {
 
 constexpr std::string_view factorNames[factorCount] = {"units", "price", "variable", "fixed", "assets"};
@@ -82,4 +82,4 @@ engine::Factors FactorSampler::draw(std::uint64_t seed, std::uint64_t trial) con
     return {drawn[0], drawn[1], drawn[2], drawn[3], drawn[4]};
 }
 
-}  // namespace quorvex::analysis
+}  // namespace quorvex::risk

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace quorvex::analysis {
+namespace quorvex::risk {
 
 enum class DistributionKind {
     triangular,  // low, mode, high
@@ -36,4 +36,4 @@ double quantile(const FactorDistribution& distribution, double u);
 double standardNormal(double x);
 double standardNormalQuantile(double u);
 
-}  // namespace quorvex::analysis
+}  // namespace quorvex::risk

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "analysis/loaded_project.h"
-#include "analysis/risk_analysis.h"
+#include "risk/risk_analysis.h"
 #include "support/engine_fixtures.h"
 
-namespace quorvex::analysis {
+namespace quorvex::risk {
 namespace {
 
 // The three-period venture without taxes or working capital, whose investment of 10,000
@@ -62,7 +62,7 @@ TEST(RiskAnalysis, ACostLinearInOneFactorHasThePercentilesOfThatFactor)
 
 TEST(RiskAnalysis, ASeedGivesTheSameTrialsOnOneThreadAndOnEight)
 {
-    const model::Project loaded = loadProject(std::string(QUORVEX_SOURCE_DIR) + "/samples/FLEET.DTA");
+    const model::Project loaded = analysis::loadProject(std::string(QUORVEX_SOURCE_DIR) + "/samples/FLEET.DTA");
     RiskSettings settings;
     settings.trials = 300;
     settings.seed = 2024;
@@ -83,7 +83,7 @@ TEST(RiskAnalysis, ASeedGivesTheSameTrialsOnOneThreadAndOnEight)
 
 TEST(RiskAnalysis, AStopFlagEndsTheTrialsAndTheFiguresCountOnlyThoseRun)
 {
-    const model::Project loaded = loadProject(std::string(QUORVEX_SOURCE_DIR) + "/samples/PRINTSHP.DTA");
+    const model::Project loaded = analysis::loadProject(std::string(QUORVEX_SOURCE_DIR) + "/samples/PRINTSHP.DTA");
     RiskSettings settings;
     settings.trials = 1000;
     const std::atomic<bool> stop{true};
@@ -94,4 +94,4 @@ TEST(RiskAnalysis, AStopFlagEndsTheTrialsAndTheFiguresCountOnlyThoseRun)
 }
 
 }  // namespace
-}  // namespace quorvex::analysis
+}  // namespace quorvex::risk
