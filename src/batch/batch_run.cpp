@@ -7,13 +7,13 @@
 #include <set>
 #include <stdexcept>
 
-#include "batch/csv_rows.h"
-#include "batch/html_pages.h"
-#include "batch/json_line.h"
 #include "batch/ordered_runner.h"
 #include "batch/progress_bar.h"
 #include "batch/risk_text.h"
 #include "batch/summary_table.h"
+#include "exports/csv_rows.h"
+#include "exports/html_pages.h"
+#include "exports/json_line.h"
 #include "files/replacing_file.h"
 #include "model/run_time_error.h"
 
@@ -33,7 +33,7 @@ struct Rendered {
     std::string err;  // its error messages
     std::string periodRows;
     std::string trialRows;
-    std::optional<IndexEntry> index;
+    std::optional<exports::IndexEntry> index;
 };
 
 std::string stemOf(const std::string& file)
@@ -139,7 +139,7 @@ private:
 
     std::optional<CsvFile> periods_;
     std::optional<CsvFile> trials_;
-    std::vector<IndexEntry> index_;
+    std::vector<exports::IndexEntry> index_;
     bool anyCantCompute_ = false;
     bool anyFileError_ = false;
 };
@@ -154,8 +154,9 @@ void Batch::openOutputs()
     }
     if (options_.csvDirectory) {
         try {
-            periods_.emplace(fs::path(*options_.csvDirectory) / "periods.csv", periodsHeader());
-            if (options_.risk) trials_.emplace(fs::path(*options_.csvDirectory) / "trials.csv", trialsHeader());
+            periods_.emplace(fs::path(*options_.csvDirectory) / "periods.csv", exports::periodsHeader());
+            if (options_.risk)
+                trials_.emplace(fs::path(*options_.csvDirectory) / "trials.csv", exports::trialsHeader());
         } catch (const model::RunTimeError& error) {
             throw std::runtime_error(errorText(error.number(), error.what()));
         }
@@ -168,14 +169,14 @@ Rendered Batch::render(ProjectOutcome outcome) const
 {
     Rendered rendered;
     if (options_.htmlDirectory) {
-        IndexEntry entry = indexEntryOf(outcome);
-        writePage(fs::path(*options_.htmlDirectory) / entry.page, projectPage(outcome), outcome.writeErrors);
+        exports::IndexEntry entry = exports::indexEntryOf(outcome);
+        writePage(fs::path(*options_.htmlDirectory) / entry.page, exports::projectPage(outcome), outcome.writeErrors);
         rendered.index = std::move(entry);
     }
     rendered.status = outcome.status;
     rendered.writeFailed = !outcome.writeErrors.empty();
     if (options_.json) {
-        rendered.out = jsonLine(outcome) + "\n";
+        rendered.out = exports::jsonLine(outcome) + "\n";
     } else {
         rendered.out = summaryRow(outcome, fileWidth_);
         if (outcome.risk) rendered.out += riskText(*outcome.risk);
@@ -183,8 +184,8 @@ Rendered Batch::render(ProjectOutcome outcome) const
     if (outcome.status == ProjectStatus::fileError)
         rendered.err += "quorvex-batch: " + outcome.task.file + ": " + outcome.statusText + "\n";
     for (const std::string& error : outcome.writeErrors) rendered.err += "quorvex-batch: " + error + "\n";
-    if (periods_) rendered.periodRows = periodRows(outcome);
-    if (trials_) rendered.trialRows = trialRows(outcome);
+    if (periods_) rendered.periodRows = exports::periodRows(outcome);
+    if (trials_) rendered.trialRows = exports::trialRows(outcome);
     return rendered;
 }
 
@@ -206,7 +207,7 @@ void Batch::closeOutputs()
         if (*file) noteCsvError((*file)->commit());
     if (options_.htmlDirectory) {
         std::vector<std::string> errors;
-        writePage(fs::path(*options_.htmlDirectory) / "index.html", indexPage(index_), errors);
+        writePage(fs::path(*options_.htmlDirectory) / "index.html", exports::indexPage(index_), errors);
         for (const std::string& error : errors) streams_.err << "quorvex-batch: " << error << "\n";
         anyFileError_ = anyFileError_ || !errors.empty();
     }

@@ -63,22 +63,6 @@ void calculate(ProjectOutcome& outcome)
 
 }  // namespace
 
-std::string errorText(int number, const std::string& detail)
-{
-    return "error " + std::to_string(number) + ": " + detail;
-}
-
-std::string modeName(const model::Project& project)
-{
-    switch (model::analysisModeOf(project)) {
-    case model::AnalysisMode::rateOfReturn: return "RR";
-    case model::AnalysisMode::lifeCycle: return "LC";
-    case model::AnalysisMode::presentValue: return "PV";
-    case model::AnalysisMode::none: break;
-    }
-    return "";
-}
-
 ProjectOutcome runProject(const ProjectTask& task, const BatchOptions& options,
                           const analysis::ProgressReport& trialProgress, const std::atomic<bool>* stop)
 {

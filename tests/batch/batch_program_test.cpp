@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "batch/csv_rows.h"
 #include "batch_fixture.h"
+#include "exports/csv_rows.h"
 #include "support/other_user.h"
 
 extern char** environ;
@@ -132,8 +132,7 @@ TEST(BatchProgram, AClosedPipeAHangUpAndAFullDiskOnStandardOutput)
     testing::TestFileSystem folder;
     const fs::path csv = folder.folder() / "csv";
     const fs::path html = folder.folder() / "html";
-    const auto arguments =
-        withProjects({"--json", "--csv", csv.string(), "--html", html.string()}, "FLEET.DTA", 60);
+    const auto arguments = withProjects({"--json", "--csv", csv.string(), "--html", html.string()}, "FLEET.DTA", 60);
 
     // The results that cannot be written are said once; the files of the run are finished.
     const ProgramRun piped = runProgram(arguments, std::chrono::milliseconds::zero(), SIGINT, Output::closedPipe);
@@ -173,7 +172,8 @@ TEST(BatchProgram, ALinkPlantedInTheCsvFolderByAnotherUserIsNotFollowed)
     const ProgramRun run = runProgram({"--risk", "20", "--csv", csv.string(), testing::samplePath("FLEET.DTA")});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(folder.contents("precious"), "the user's own file");
-    for (const auto& [name, header] : {std::pair{"periods.csv", periodsHeader()}, {"trials.csv", trialsHeader()}}) {
+    for (const auto& [name, header] :
+         {std::pair{"periods.csv", exports::periodsHeader()}, {"trials.csv", exports::trialsHeader()}}) {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(csv / name))) << name;
         EXPECT_TRUE(testing::fileContents(csv / name).starts_with(header)) << name;
     }

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "batch/project_job.h"
+#include "exports/project_outcome.h"
 
-namespace quorvex::batch {
+namespace quorvex::exports {
 
 std::string periodsHeader();
 // Every line of the report's period blocks under the report's name, periods
@@ -17,4 +17,4 @@ std::string trialsHeader();
 // The factors and results of every trial run.
 std::string trialRows(const ProjectOutcome& outcome);
 
-}  // namespace quorvex::batch
+}  // namespace quorvex::exports

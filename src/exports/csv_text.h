@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-namespace quorvex::batch {
+namespace quorvex::exports {
 
 std::string csvField(std::string_view text);
 
-}  // namespace quorvex::batch
+}  // namespace quorvex::exports

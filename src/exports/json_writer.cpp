@@ -1,10 +1,10 @@
-#include "batch/json_writer.h"
+#include "exports/json_writer.h"
 
 #include <nlohmann/json.hpp>
 
 #include "text/number_text.h"
 
-namespace quorvex::batch {
+namespace quorvex::exports {
 namespace {
 
 template <typename Number>
@@ -124,4 +124,4 @@ JsonWriter& JsonWriter::values(std::span<const float> numbers)
     return endArray();
 }
 
-}  // namespace quorvex::batch
+}  // namespace quorvex::exports

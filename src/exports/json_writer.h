@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvex::batch {
+namespace quorvex::exports {
 
 class JsonWriter {
 public:
@@ -50,4 +50,4 @@ private:
     bool first_ = true;
 };
 
-}  // namespace quorvex::batch
+}  // namespace quorvex::exports

@@ -1,4 +1,4 @@
-#include "batch/svg_charts.h"
+#include "exports/svg_charts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "text/number_text.h"
 
-namespace quorvex::batch {
+namespace quorvex::exports {
 namespace {
 
 constexpr double width = 720;
@@ -252,4 +252,4 @@ std::string sCurveChart(const std::vector<double>& values, const std::vector<Per
     return svg + "</svg>";
 }
 
-}  // namespace quorvex::batch
+}  // namespace quorvex::exports

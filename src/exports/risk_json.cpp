@@ -1,8 +1,8 @@
-#include "batch/risk_json.h"
+#include "exports/risk_json.h"
 
 #include <utility>
 
-namespace quorvex::batch {
+namespace quorvex::exports {
 namespace {
 
 using risk::Estimate;
@@ -73,4 +73,4 @@ void writeRisk(JsonWriter& json, const risk::RiskAnalysis& risk)
     json.endObject();
 }
 
-}  // namespace quorvex::batch
+}  // namespace quorvex::exports

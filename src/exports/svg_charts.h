@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace quorvex::batch {
+namespace quorvex::exports {
 
 // Bars of the flows of periods 0..N (the outlay first) and the line of their running sum.
 std::string cashFlowChart(const std::vector<double>& flows);
@@ -43,4 +43,4 @@ std::string sCurveChart(const std::vector<double>& values, const std::vector<Per
 // A text with &, <, >, " and ' written as entities.
 std::string htmlEscaped(const std::string& utf8);
 
-}  // namespace quorvex::batch
+}  // namespace quorvex::exports

@@ -1,15 +1,15 @@
-#include "batch/html_pages.h"
+#include "exports/html_pages.h"
 
 #include <cctype>
 #include <cstdio>
 #include <string_view>
 
-#include "batch/svg_charts.h"
+#include "exports/svg_charts.h"
 #include "model/period_extension.h"
 #include "report/report_values.h"
 #include "text/cp437.h"
 
-namespace quorvex::batch {
+namespace quorvex::exports {
 namespace {
 
 constexpr const char* style = R"(<style>
@@ -238,4 +238,4 @@ document.querySelectorAll('#projects th').forEach((head, column) => head.addEven
     return page + "</body></html>\n";
 }
 
-}  // namespace quorvex::batch
+}  // namespace quorvex::exports

@@ -1,12 +1,12 @@
-#include "batch/csv_rows.h"
+#include "exports/csv_rows.h"
 
-#include "batch/csv_text.h"
+#include "exports/csv_text.h"
 #include "model/period_extension.h"
 #include "report/period_block.h"
 #include "text/cp437.h"
 #include "text/number_text.h"
 
-namespace quorvex::batch {
+namespace quorvex::exports {
 namespace {
 
 const char* outcomeName(risk::TrialOutcome outcome)
@@ -66,4 +66,4 @@ std::string trialRows(const ProjectOutcome& outcome)
     return rows;
 }
 
-}  // namespace quorvex::batch
+}  // namespace quorvex::exports

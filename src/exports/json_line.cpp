@@ -1,15 +1,15 @@
-#include "batch/json_line.h"
+#include "exports/json_line.h"
 
 #include <span>
 
-#include "batch/json_writer.h"
-#include "batch/risk_json.h"
+#include "exports/json_writer.h"
+#include "exports/risk_json.h"
 #include "model/period_extension.h"
 #include "model/project_fields.h"
 #include "report/report_values.h"
 #include "text/cp437.h"
 
-namespace quorvex::batch {
+namespace quorvex::exports {
 namespace {
 
 const char* statusName(ProjectStatus status)
@@ -124,4 +124,4 @@ std::string jsonLine(const ProjectOutcome& outcome)
     return json.text();
 }
 
-}  // namespace quorvex::batch
+}  // namespace quorvex::exports

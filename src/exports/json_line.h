@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "batch/project_job.h"
+#include "exports/project_outcome.h"
 
-namespace quorvex::batch {
+namespace quorvex::exports {
 
 // The line without its line end.
 std::string jsonLine(const ProjectOutcome& outcome);
 
-}  // namespace quorvex::batch
+}  // namespace quorvex::exports

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "batch/project_job.h"
+#include "exports/project_outcome.h"
 
-namespace quorvex::batch {
+namespace quorvex::exports {
 
 // A project's row of the index.
 struct IndexEntry {
@@ -26,4 +26,4 @@ IndexEntry indexEntryOf(const ProjectOutcome& outcome);
 std::string projectPage(const ProjectOutcome& outcome);
 std::string indexPage(const std::vector<IndexEntry>& entries);
 
-}  // namespace quorvex::batch
+}  // namespace quorvex::exports

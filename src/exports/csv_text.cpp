@@ -1,6 +1,6 @@
-#include "batch/csv_text.h"
+#include "exports/csv_text.h"
 
-namespace quorvex::batch {
+namespace quorvex::exports {
 
 std::string csvField(std::string_view text)
 {
@@ -15,4 +15,4 @@ std::string csvField(std::string_view text)
     return quoted + '"';
 }
 
-}  // namespace quorvex::batch
+}  // namespace quorvex::exports

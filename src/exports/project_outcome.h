@@ -1,0 +1,49 @@
+// What the machine-readable outputs write of one project: its file, whether and how it
+// was calculated, the calculation's result with the views' values, its decision metrics
+// and its risk analysis.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/decision_metrics.h"
+#include "engine/calculation.h"
+#include "model/project.h"
+#include "risk/risk_analysis.h"
+
+namespace quorvex::exports {
+
+enum class ProjectStatus {
+    ok,           // calculated
+    cantCompute,  // " CAN'T COMPUTE DATA! ", a fault in the calculation, or no analysis mode
+    fileError,    // the file could not be read
+};
+
+struct ProjectTask {
+    std::string file;  // as given on the command line
+    std::string stem;  // the name of its report files and page, unique in the batch
+};
+
+struct ProjectOutcome {
+    ProjectTask task;
+    ProjectStatus status = ProjectStatus::fileError;
+    // Why it was not calculated: "can't compute", "no analysis mode" or the error.
+    std::string statusText = "ok";
+    int errorNumber = 0;
+    bool loaded = false;
+    model::Project project;  // as loaded; after a calculation as it left it, report values prepared
+    engine::Result calculation;
+    analysis::DecisionMetrics metrics;
+    std::optional<risk::RiskAnalysis> risk;
+    // Reports and pages that could not be written, each message naming its file.
+    std::vector<std::string> writeErrors;
+};
+
+// The error text of a run-time error: "error 53: no file X.DTA".
+std::string errorText(int number, const std::string& detail);
+
+// "RR", "LC", "PV", or "" when no mode is chosen.
+std::string modeName(const model::Project& project);
+
+}  // namespace quorvex::exports
