@@ -19,7 +19,7 @@ CalculationResult Calculation::run()
     for (;;) {
         // Each pass and solver step is checked for faults as soon as it is done.
         next = perform(next);
-        throwOnArithmeticFlags();
+        throwFirstFault(project_);
         switch (next) {
         case Step::finished: return {CalculationOutcome::finished, passes_};
         case Step::failed: return {CalculationOutcome::failed, passes_};
