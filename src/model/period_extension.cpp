@@ -47,10 +47,8 @@ void clearAfterLife(Project& project, int p)
 
 }  // namespace
 
-ExtensionRoute extendPeriods(Project& project)
+void extendPeriods(Project& project)
 {
-    if (project.dataState == DataState::noProject) return ExtensionRoute::noData;
-
     const int periods = periodsUpTo(project.analysisPeriods);
     // escalation[p - 1] = (1 + inflationRate)^(p - 1)
     Series escalation;
@@ -66,10 +64,6 @@ ExtensionRoute extendPeriods(Project& project)
         else
             extendWithinLife(project, p);
     }
-
-    if (project.entryMode > EntryMode::guided || project.keyIn == "E") return ExtensionRoute::dataInputs;
-    if (project.keyIn == "N") return ExtensionRoute::refreshPass;
-    return ExtensionRoute::curves;
 }
 
 }  // namespace quorvex::model

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "analysis/calculation_summary.h"
+#include "analysis/calculation_run.h"
 #include "analysis/decision_metrics.h"
 #include "analysis/loaded_project.h"
 #include "batch_fixture.h"
@@ -24,8 +24,7 @@ std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 
 model::Project calculated(const std::string& file)
 {
-    model::Project project = analysis::loadProject(file);
-    analysis::calculateWithSummary(project);
+    model::Project project = analysis::calculate(analysis::loadProject(file)).calculated;
     report::prepareReportValues(project);
     return project;
 }
@@ -46,11 +45,9 @@ TEST(JsonLines, EveryFigureReadsBackToTheSameFloat)
         SCOPED_TRACE(line["file"].get<std::string>());
         EXPECT_EQ(line["status"], "ok");
         EXPECT_EQ(line["title"], project.projectTitle);
-        for (const model::Field<float>& field : model::numberFields()) {
-            if (field.group == model::FieldGroup::navigation) continue;
+        for (const model::Field<float>& field : model::numberFields())
             EXPECT_EQ(bits(line["values"][std::string(field.name)].get<float>()), bits(project.*field.member))
                 << field.name;
-        }
         const auto periods = static_cast<std::size_t>(model::periodsUpTo(project.analysisPeriods));
         for (const model::Field<model::Series>& field : model::seriesFields()) {
             const FloatJson& series = line["periods"][std::string(field.name)];
@@ -78,6 +75,27 @@ TEST(JsonLines, AFileThatCannotBeReadHasItsStatusAndNumber)
     EXPECT_EQ(line["status"], "file error");
     EXPECT_EQ(line["errorNumber"].get<int>(), 53);
     EXPECT_TRUE(line["title"].is_null());
+}
+
+TEST(JsonLines, BytesThatAreNotUtf8BecomeReplacementCharactersAndTheOtherFilesGoOn)
+{
+    testing::TestFileSystem folder;
+    const std::string fleet = testing::fileContents(testing::samplePath("FLEET.DTA"));
+    std::string damaged = fleet;
+    damaged.replace(damaged.find(" .03,"), 5, " .\xE9" "3,");
+    folder.put("DAMAGED.DTA", damaged);
+    folder.put("CAF\xC9.DTA", fleet);
+    const testing::BatchResult result =
+        testing::runBatchWith({"--json", (folder.folder() / "DAMAGED.DTA").string(),
+                               (folder.folder() / "CAF\xC9.DTA").string(), testing::samplePath("FLEET.DTA")});
+    EXPECT_EQ(result.status, 2);
+    const std::vector<std::string> lines = testing::linesOf(result.out);
+    ASSERT_EQ(lines.size(), 3u) << result.out;
+    const FloatJson first = FloatJson::parse(lines[0]);
+    EXPECT_EQ(first["status"], "file error");
+    EXPECT_NE(first["message"].get<std::string>().find("\xEF\xBF\xBD"), std::string::npos) << lines[0];
+    EXPECT_EQ(FloatJson::parse(lines[1])["file"], (folder.folder() / "CAF\xEF\xBF\xBD.DTA").string());
+    EXPECT_EQ(FloatJson::parse(lines[2])["status"], "ok");
 }
 
 }  // namespace
