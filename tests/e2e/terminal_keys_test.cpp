@@ -19,17 +19,7 @@ TEST(TerminalKeys, KeysThatTypeNothingLeaveTheLineNumberAsTypedAndEscStillActs)
         std::filesystem::copy_file(std::filesystem::path(QUORVEX_SOURCE_DIR) / "samples" / "FLEET.DTA",
                                    terminal.workFolder() / "FLEET.DTA");
         terminal.run(std::string("TERM=") + term + " $PROGRAM");
-        ASSERT_TRUE(terminal.waitFor("Q U O R V E X")) << term << "\n" << terminal.pane();
-        terminal.send("c");
-        ASSERT_TRUE(terminal.waitFor("(G)lossary")) << terminal.pane();
-        terminal.send("c");
-        ASSERT_TRUE(terminal.waitFor("New.dta   Old.dta")) << terminal.pane();
-        terminal.send("o");
-        ASSERT_TRUE(terminal.waitFor("(Y/N)?")) << terminal.pane();
-        terminal.send("n");
-        ASSERT_TRUE(terminal.waitFor("SELECTION?")) << terminal.pane();
-        terminal.send("FLEET.DTA Enter");
-        ASSERT_TRUE(terminal.waitFor("D A T A   I N P U T S")) << terminal.pane();
+        ASSERT_TRUE(loadAtStart(terminal, "FLEET.DTA")) << term;
         terminal.send("Enter");
         ASSERT_TRUE(terminal.waitFor("LINE NUMBER: ?")) << terminal.pane();
 
