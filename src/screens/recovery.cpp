@@ -5,19 +5,25 @@
 
 #include "files/project_file.h"
 #include "files/recovery_file.h"
+#include "model/period_extension.h"
 #include "model/run_time_error.h"
 #include "text/cp437.h"
 
 namespace quorvex::screens {
 namespace {
 
-// The project file text of the project with its financing rates as entered; "" for a
-// project that no file could hold (a value that is not finite).
+// The project file text of the project as the user made it: its financing rates as
+// entered, and its periods spread from the first-period values as the extension spreads
+// them. What the program recomputes by itself is no change of the user's: a load whose
+// file holds the spread figures with other last digits, or a pass that writes the
+// divestment into the last period's new fixed assets (which the extension clears). ""
+// for a project that no file could hold (a value that is not finite).
 std::string savedForm(const model::Project& project)
 {
     model::Project entered = project;
     entered.borrowingRate = entered.savedBorrowingRate;
     entered.reinvestmentRate = entered.savedReinvestmentRate;
+    model::extendPeriods(entered);
     std::ostringstream text;
     try {
         files::writeProjectFile(entered, text);
