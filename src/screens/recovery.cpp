@@ -40,6 +40,15 @@ bool hasItsPeriods(const model::Project& project)
     return withinTables(project.analysisPeriods) && withinTables(project.projectLife);
 }
 
+// The title as a note names it: cut so that the note's words up to the recovery file's
+// path fit the 80 columns of a terminal after the program's "quorvex: ", as the screens
+// cut the title to their room.
+std::string noteTitle(const std::string& title)
+{
+    constexpr std::size_t noteRoom = 80 - std::string_view("quorvex: the unsaved project \"\" is kept in ").size();
+    return title.substr(0, noteRoom);
+}
+
 }  // namespace
 
 void noteProjectSaved(App& app, const model::Project& asInItsFile) { app.savedProjectText = savedForm(asInItsFile); }
@@ -54,7 +63,7 @@ bool hasUnsavedChanges(const App& app)
 void keepUnsavedProject(App& app)
 {
     if (app.recoveryFolder.empty() || !hasUnsavedChanges(app)) return;
-    const std::string title = "\"" + text::toUtf8(app.project.projectTitle) + "\"";
+    const std::string title = "\"" + text::toUtf8(noteTitle(app.project.projectTitle)) + "\"";
     if (!hasItsPeriods(app.project)) {
         app.recoveryNotes.push_back("the unsaved project " + title + " had no time frame yet and was not kept");
         return;

@@ -99,6 +99,19 @@ TEST(Recovery, ASignalDuringACalculationKeepsTheProjectAsBeforeIt)
     EXPECT_EQ(testing::written(run.theRecoveredProject()), testing::written(edited));
 }
 
+TEST(Recovery, TheNoteCutsALongTitleSoThatItsWordsFitTheTerminalsLine)
+{
+    Recovery run;
+    const std::string title(255, 'Z');
+    run.scripted.type("xconFLEET.DTA\r\r1\r" + title + "\r/\rqx");
+    EXPECT_TRUE(run.scripted.run()) << run.scripted.text();
+    EXPECT_EQ(run.theRecoveredProject().projectTitle, title) << "the project keeps it whole";
+    ASSERT_EQ(run.scripted.app.recoveryNotes.size(), 1u);
+    const std::string words = "the unsaved project \"" + title.substr(0, 37) + "\" is kept in ";
+    EXPECT_EQ(run.scripted.app.recoveryNotes[0], words + run.recovered()[0].string());
+    EXPECT_EQ(std::string("quorvex: ").size() + words.size(), 80u);
+}
+
 TEST(Recovery, AnErrorThatRestartsKeepsTheProjectFirst)
 {
     Recovery run;
