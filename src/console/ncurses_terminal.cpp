@@ -14,6 +14,7 @@
 
 #include <ncurses.h>
 
+#include "console/keys.h"
 #include "console/terminal_capabilities.h"
 #include "text/cp437.h"
 
@@ -69,12 +70,12 @@ std::string extendedKey(int scanCode) { return std::string{'\0', static_cast<cha
 std::string translateFunctionKey(wint_t key)
 {
     switch (key) {
-    case KEY_UP: return extendedKey(72);
-    case KEY_LEFT: return extendedKey(75);
-    case KEY_RIGHT: return extendedKey(77);
-    case KEY_DOWN: return extendedKey(80);
-    case KEY_HOME: return extendedKey(71);
-    case KEY_END: return extendedKey(79);
+    case KEY_UP: return keys::up;
+    case KEY_LEFT: return keys::left;
+    case KEY_RIGHT: return keys::right;
+    case KEY_DOWN: return keys::down;
+    case KEY_HOME: return keys::home;
+    case KEY_END: return keys::end;
     case KEY_PPAGE: return extendedKey(73);
     case KEY_NPAGE: return extendedKey(81);
     case KEY_IC: return extendedKey(82);

@@ -95,7 +95,8 @@ TEST_F(ConsoleTest, InputLineEchoesInTheCurrentColoursAndAsksAgainInPlaceUntilTh
 
     EXPECT_EQ(askAmount([&] {
                   terminal.type("12345678x\r1");
-                  terminal.press(keys::left);  // extended keys and Tab do not edit
+                  // Extended keys and Tab do not edit.
+                  for (const std::string& key : {keys::left, keys::home, keys::end}) terminal.press(key);
                   terminal.type("\t9");
                   terminal.press(keys::backspace);
                   terminal.type("5\r");
