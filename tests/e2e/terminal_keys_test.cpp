@@ -36,6 +36,10 @@ TEST(TerminalKeys, KeysThatTypeNothingLeaveTheLineNumberAsTypedAndEscStillActs)
         ASSERT_TRUE(terminal.waitFor("<- ->")) << terminal.pane();
         terminal.send("Escape");
         EXPECT_TRUE(terminal.waitFor("QTR. 1      QTR. 2")) << term << "\n" << terminal.pane();
+        terminal.send("/ q");
+        ASSERT_TRUE(terminal.waitFor("(Q)uit to exit")) << terminal.pane();
+        terminal.send("x");
+        EXPECT_EQ(terminal.waitForExit(), "0");
     }
 }
 

@@ -51,6 +51,10 @@ TEST(TerminalPrinter, APrinterTheSpoolerLacksIsRefusedByNameWithoutScrolling)
     ASSERT_GE(rows.size(), 21u) << terminal.pane();
     for (int row = 2; row <= 21; ++row)
         EXPECT_EQ(rows[row - 1], "║" + std::string(78, ' ') + "║") << "row " << row << "\n" << terminal.pane();
+    terminal.send("q");
+    ASSERT_TRUE(terminal.waitFor("(Q)uit to exit")) << terminal.pane();
+    terminal.send("x");
+    EXPECT_EQ(terminal.waitForExit(), "0");
 }
 
 }  // namespace
