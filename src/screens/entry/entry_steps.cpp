@@ -35,7 +35,7 @@ EntryStep runStep(App& app, EntryStep step)
 // where none of its fields falls.
 void clearEditedItem(App& app)
 {
-    if (app.project.entryMode <= model::EntryMode::guided) return;
+    if (app.session.entryMode <= EntryMode::guided) return;
     app.console.setColor(yellow, black);
     app.console.clearScreen();
 }
