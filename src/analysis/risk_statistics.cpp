@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quorvex::analysis {
 namespace {
@@ -38,7 +39,15 @@ RiskFigures riskFigures(std::vector<double> results, const std::optional<Hurdle>
 {
     RiskFigures figures;
     figures.count = results.size();
-    if (results.empty()) return figures;
+    if (results.empty()) {
+        // No result: no figure (NaN, null in JSON), not a zero that reads as one.
+        constexpr double none = std::numeric_limits<double>::quiet_NaN();
+        for (Estimate* estimate : {&figures.mean, &figures.standardDeviation, &figures.p5, &figures.p10, &figures.p50,
+                                   &figures.p90, &figures.p95})
+            *estimate = {none, none};
+        if (hurdle) figures.missProbability = Estimate{none, none};
+        return figures;
+    }
     std::sort(results.begin(), results.end());
     const auto count = static_cast<double>(results.size());
     double sum = 0;

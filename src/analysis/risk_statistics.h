@@ -33,7 +33,8 @@ struct RiskFigures {
 // at rank (count - 1) x share (the rule of numpy's and R's defaults).
 double percentile(const std::vector<double>& sorted, double share);
 
-// The figures of the results (empty: all zero); the probability only with a hurdle.
+// The figures of the results (empty: all NaN, the count 0); the probability only with a
+// hurdle.
 RiskFigures riskFigures(std::vector<double> results, const std::optional<Hurdle>& hurdle);
 
 }  // namespace quorvex::analysis

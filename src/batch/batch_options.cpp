@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -23,9 +25,16 @@ constexpr const char* usageLine = "usage: quorvex-batch [OPTIONS] FILE.DTA...";
 
 unsigned coreCount() { return std::max(1u, std::thread::hardware_concurrency()); }
 
+// -j beyond this is a usage error; within it, more jobs than cores are the cores (the work
+// is calculation: more threads only wait).
+constexpr unsigned mostJobs = 1024;
+// The trials of one risk analysis are kept in memory for the percentiles and trials.csv:
+// about 40 bytes each.
+constexpr std::size_t mostTrials = 10'000'000;
+
 struct RiskArguments {
     std::size_t trials = 0;
-    std::uint64_t seed = 1;
+    std::string seed = "1";
     std::vector<std::string> variations;
     std::vector<std::string> correlations;
     std::optional<double> hurdle;
@@ -66,10 +75,11 @@ void describe(CLI::App& app, BatchOptions& options, std::vector<std::string>& re
     app.add_option("--csv", options.csvDirectory, "folder for periods.csv (and trials.csv with --risk)");
     app.add_option("--html", options.htmlDirectory, "folder for a page per project and index.html");
     app.add_option("-j,--jobs", options.jobs, "projects (or risk trials) computed at once; default: the cores")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1u, mostJobs));
     CLI::Option* trials = app.add_option("--risk", risk.trials, "risk analysis: N trials of the five factors")
-                              ->check(CLI::PositiveNumber);
-    app.add_option("--seed", risk.seed, "seed of the risk trials (default 1)")->needs(trials);
+                              ->check(CLI::Range(std::size_t{1}, mostTrials));
+    app.add_option("--seed", risk.seed, "seed of the risk trials, 0 to 18446744073709551615 (default 1)")
+        ->needs(trials);
     app.add_option("--vary", risk.variations,
                    "FACTOR=DIST: units, price, variable, fixed or assets drawn from tri:low,mode,high, "
                    "norm:mean,sd or uni:low,high; repeatable")
@@ -85,6 +95,21 @@ void describe(CLI::App& app, BatchOptions& options, std::vector<std::string>& re
                    "measured against")
         ->needs(trials);
     app.set_version_flag("--version", "quorvex-batch " QUORVEX_VERSION);
+}
+
+std::uint64_t seedOf(const std::string& text)
+{
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument("--seed: '" + text + "' is not a whole number from 0 to 18446744073709551615");
+    return seed;
+}
+
+RiskOptions riskOptionsOf(const RiskArguments& risk)
+{
+    if (risk.hurdle && !std::isfinite(*risk.hurdle)) throw std::invalid_argument("--hurdle: not a finite number");
+    return {risk.trials, seedOf(risk.seed), factorModelOf(risk.variations, risk.correlations), risk.hurdle};
 }
 
 int usageError(std::ostream& err, const std::string& message)
@@ -119,10 +144,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
         return {std::nullopt, usageError(err, error.what())};
     }
     for (const std::string& name : reports) options.reports.push_back({reportForms.at(name), name});
+    options.jobs = std::min(options.jobs, coreCount());
     if (risk.trials > 0) {
         try {
-            options.risk =
-                RiskOptions{risk.trials, risk.seed, factorModelOf(risk.variations, risk.correlations), risk.hurdle};
+            options.risk = riskOptionsOf(risk);
         } catch (const std::invalid_argument& error) {
             return {std::nullopt, usageError(err, error.what())};
         }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -14,7 +14,6 @@
 #include "batch/progress_bar.h"
 #include "batch/risk_text.h"
 #include "batch/solve_text.h"
-#include "batch/staged_file.h"
 #include "batch/summary_table.h"
 #include "files/replacing_file.h"
 #include "model/run_time_error.h"
@@ -38,20 +37,39 @@ struct Rendered {
     std::optional<IndexEntry> index;
 };
 
-// Report files and pages are named after the project file; a name that an earlier file
-// of the batch has taken gets "-2", "-3" and so on.
+std::string stemOf(const std::string& file)
+{
+    const std::string stem = fs::path(file).stem().string();
+    return stem.empty() ? "project" : stem;
+}
+
+// Report files and pages are named after the project file. A name that an earlier file
+// of the batch has taken, or the index's ("index"), gets the first of "-2", "-3" and so
+// on that is neither taken nor another file's own name: no two projects share a name,
+// and the names depend only on the files given and their order (not on -j or the run).
 std::vector<ProjectTask> tasksOf(const std::vector<std::string>& files)
 {
-    std::map<std::string, int> used;
+    std::set<std::string> ownNames;
+    for (const std::string& file : files) ownNames.insert(stemOf(file));
+    std::set<std::string> taken = {"index"};
     std::vector<ProjectTask> tasks;
     for (const std::string& file : files) {
-        std::string stem = fs::path(file).stem().string();
-        if (stem.empty()) stem = "project";
-        const int seen = ++used[stem];
-        if (seen > 1) stem += "-" + std::to_string(seen);
+        std::string stem = stemOf(file);
+        const auto isFree = [&](const std::string& name) { return !taken.contains(name) && !ownNames.contains(name); };
+        if (taken.contains(stem)) {
+            int copy = 2;
+            while (!isFree(stemOf(file) + "-" + std::to_string(copy))) ++copy;
+            stem += "-" + std::to_string(copy);
+        }
+        taken.insert(stem);
         tasks.push_back({file, stem});
     }
     return tasks;
+}
+
+std::string writeErrorText(const fs::path& target, const model::RunTimeError& error)
+{
+    return target.string() + ": " + errorText(error.number(), error.what());
 }
 
 void writePage(const fs::path& target, const std::string& page, std::vector<std::string>& errors)
@@ -59,9 +77,40 @@ void writePage(const fs::path& target, const std::string& page, std::vector<std:
     try {
         files::ReplacingFile(target, files::hostFileSystem()).commit(page);
     } catch (const model::RunTimeError& error) {
-        errors.push_back(target.string() + ": " + errorText(error.number(), error.what()));
+        errors.push_back(writeErrorText(target, error));
     }
 }
+
+// A CSV file of the run, written as it goes (it can grow too large to hold in memory)
+// and put in place of the old one only when the run ends; after a failed write it is
+// dropped and the old file stays.
+class CsvFile {
+public:
+    CsvFile(fs::path target, const std::string& header) : target_(std::move(target)), file_(std::in_place, target_, files::hostFileSystem())
+    {
+        file_->write(header);
+    }
+    // The error message of the first failure, or nothing.
+    std::optional<std::string> write(const std::string& rows) { return attempt([&] { file_->write(rows); }); }
+    std::optional<std::string> commit() { return attempt([&] { file_->commit(); }); }
+
+private:
+    template <typename Step>
+    std::optional<std::string> attempt(Step step)
+    {
+        if (!file_) return std::nullopt;
+        try {
+            step();
+            return std::nullopt;
+        } catch (const model::RunTimeError& error) {
+            file_.reset();
+            return writeErrorText(target_, error);
+        }
+    }
+
+    fs::path target_;
+    std::optional<files::ReplacingFile> file_;
+};
 
 class Batch {
 public:
@@ -80,8 +129,10 @@ private:
     BatchOptions options_;
     Console console_;
     std::size_t fileWidth_ = 4;
-    std::unique_ptr<StagedFile> periods_;
-    std::unique_ptr<StagedFile> trials_;
+    void noteCsvError(const std::optional<std::string>& error);
+
+    std::optional<CsvFile> periods_;
+    std::optional<CsvFile> trials_;
     std::vector<IndexEntry> index_;
     bool anyCantCompute_ = false;
     bool anyFileError_ = false;
@@ -96,11 +147,11 @@ void Batch::openOutputs()
         if (error) throw std::runtime_error("cannot make the folder " + **folder + ": " + error.message());
     }
     if (options_.csvDirectory) {
-        periods_ = std::make_unique<StagedFile>(fs::path(*options_.csvDirectory) / "periods.csv");
-        periods_->stream() << periodsHeader();
-        if (options_.risk) {
-            trials_ = std::make_unique<StagedFile>(fs::path(*options_.csvDirectory) / "trials.csv");
-            trials_->stream() << trialsHeader();
+        try {
+            periods_.emplace(fs::path(*options_.csvDirectory) / "periods.csv", periodsHeader());
+            if (options_.risk) trials_.emplace(fs::path(*options_.csvDirectory) / "trials.csv", trialsHeader());
+        } catch (const model::RunTimeError& error) {
+            throw std::runtime_error(errorText(error.number(), error.what()));
         }
     }
     for (const std::string& file : options_.files) fileWidth_ = std::max(fileWidth_, file.size());
@@ -136,8 +187,8 @@ void Batch::consume(Rendered& rendered)
 {
     console_.out << rendered.out;
     console_.err << rendered.err;
-    if (periods_) periods_->stream() << rendered.periodRows;
-    if (trials_) trials_->stream() << rendered.trialRows;
+    if (periods_) noteCsvError(periods_->write(rendered.periodRows));
+    if (trials_) noteCsvError(trials_->write(rendered.trialRows));
     if (rendered.index) index_.push_back(std::move(*rendered.index));
     anyCantCompute_ = anyCantCompute_ || rendered.status == ProjectStatus::cantCompute;
     anyFileError_ = anyFileError_ || rendered.status == ProjectStatus::fileError || rendered.writeFailed;
@@ -146,21 +197,21 @@ void Batch::consume(Rendered& rendered)
 void Batch::closeOutputs()
 {
     console_.out.flush();
-    for (StagedFile* file : {periods_.get(), trials_.get()}) {
-        if (!file) continue;
-        try {
-            file->commit();
-        } catch (const std::runtime_error& error) {
-            console_.err << "quorvex-batch: " << error.what() << "\n";
-            anyFileError_ = true;
-        }
-    }
+    for (std::optional<CsvFile>* file : {&periods_, &trials_})
+        if (*file) noteCsvError((*file)->commit());
     if (options_.htmlDirectory) {
         std::vector<std::string> errors;
         writePage(fs::path(*options_.htmlDirectory) / "index.html", indexPage(index_), errors);
         for (const std::string& error : errors) console_.err << "quorvex-batch: " << error << "\n";
         anyFileError_ = anyFileError_ || !errors.empty();
     }
+}
+
+void Batch::noteCsvError(const std::optional<std::string>& error)
+{
+    if (!error) return;
+    console_.err << "quorvex-batch: " << *error << "\n";
+    anyFileError_ = true;
 }
 
 int Batch::exitStatus(bool stopped) const
@@ -216,6 +267,11 @@ int Batch::run(const std::atomic<bool>* stop)
     const std::size_t done = options_.risk ? runRiskAnalyses(tasks, stop) : runProjects(tasks, stop);
     const bool stopped = (stop && stop->load()) || done < tasks.size();
     closeOutputs();
+    // Standard output that refused a write (a full disk, a closed pipe) loses the results.
+    if (!console_.out.flush()) {
+        console_.err << "quorvex-batch: cannot write the standard output: the results are incomplete\n";
+        anyFileError_ = true;
+    }
     if (stopped) console_.err << "quorvex-batch: stopped after " << done << " of " << tasks.size() << " projects\n";
     return exitStatus(stopped);
 }

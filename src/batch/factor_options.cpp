@@ -1,7 +1,9 @@
 #include "batch/factor_options.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 
@@ -82,11 +84,14 @@ analysis::FactorModel factorModelOf(const std::vector<std::string>& variations,
                                     const std::vector<std::string>& correlations)
 {
     analysis::FactorModel model = variations.empty() ? analysis::defaultFactorModel() : analysis::FactorModel{};
+    std::set<std::size_t> varied;
     for (const std::string& variation : variations) {
         const auto [name, distribution] = assignment(variation);
-        model.distributions[static_cast<std::size_t>(factorIn(variation, name))] =
-            distributionIn(variation, distribution);
+        const auto factor = static_cast<std::size_t>(factorIn(variation, name));
+        if (!varied.insert(factor).second) refuse(variation, "'" + std::string(name) + "' is varied once only");
+        model.distributions[factor] = distributionIn(variation, distribution);
     }
+    std::set<std::pair<std::size_t, std::size_t>> correlated;
     for (const std::string& correlation : correlations) {
         const auto [pair, coefficient] = assignment(correlation);
         const std::size_t comma = pair.find(',');
@@ -96,6 +101,8 @@ analysis::FactorModel factorModelOf(const std::vector<std::string>& variations,
         const double value = numberIn(correlation, coefficient);
         if (first == second) refuse(correlation, "a factor is not correlated with itself");
         if (!(value > -1 && value < 1)) refuse(correlation, "a rank correlation lies between -1 and 1");
+        if (!correlated.insert(std::minmax(first, second)).second)
+            refuse(correlation, "the two factors are correlated once only");
         model.rankCorrelation[first][second] = model.rankCorrelation[second][first] = value;
     }
     // The sampler refuses correlations that cannot hold together.

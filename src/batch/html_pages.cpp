@@ -1,6 +1,8 @@
 #include "batch/html_pages.h"
 
+#include <cctype>
 #include <cstdio>
+#include <string_view>
 
 #include "batch/rate_sections.h"
 #include "batch/svg_charts.h"
@@ -43,6 +45,25 @@ std::string pageStart(const std::string& title)
 {
     return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>" + htmlEscaped(title) +
            "</title>" + style + "</head><body>\n";
+}
+
+// A link to a page of the same folder: "./" and the name percent-encoded but for the
+// characters that need no encoding, so that no name reads as a scheme ("javascript:"),
+// a fragment ("a#b") or an escape ("100%").
+std::string relativeLink(const std::string& page)
+{
+    std::string link = "./";
+    for (const char character : page) {
+        const auto byte = static_cast<unsigned char>(character);
+        if ((std::isalnum(byte) && byte < 128) || std::string_view("-._~").find(character) != std::string_view::npos) {
+            link += character;
+        } else {
+            char escape[4];
+            std::snprintf(escape, sizeof escape, "%%%02X", byte);
+            link += escape;
+        }
+    }
+    return link;
 }
 
 std::string row(const std::string& name, const std::string& value)
@@ -193,7 +214,7 @@ std::string indexPage(const std::vector<IndexEntry>& entries)
     };
     for (const IndexEntry& entry : entries) {
         page += "<tr><td class=\"text\" data-sort=\"" + htmlEscaped(entry.file) + "\"><a href=\"" +
-                htmlEscaped(entry.page) + "\">" + htmlEscaped(entry.file) + "</a></td>" + text(entry.title) +
+                htmlEscaped(relativeLink(entry.page)) + "\">" + htmlEscaped(entry.file) + "</a></td>" + text(entry.title) +
                 text(entry.mode) + number(entry.rate, "%.4f") + number(entry.lifeCycleCost, "%.3f") +
                 number(entry.capitalizedValue, "%.0f") + number(entry.netPresentValue, "%.0f") + text(entry.status) +
                 "</tr>\n";

@@ -106,7 +106,7 @@ JsonWriter& JsonWriter::value(bool truth)
 JsonWriter& JsonWriter::value(std::string_view text)
 {
     separate();
-    text_ += nlohmann::json(text).dump();
+    text_ += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return *this;
 }
 

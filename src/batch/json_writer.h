@@ -2,7 +2,8 @@
 // and numbers in their shortest round-trip text. nlohmann/json's own number output is
 // round trip but not always the shortest for a float (7.5960003e+09 where 7.596e+09
 // reads back the same), so numbers go through std::to_chars; strings are escaped by
-// nlohmann/json.
+// nlohmann/json, and a byte that is not UTF-8 (a file name of another encoding, a damaged
+// field quoted in a message) becomes U+FFFD, so that every line is valid JSON.
 #pragma once
 
 #include <optional>
@@ -27,7 +28,7 @@ public:
     JsonWriter& value(int number);
     JsonWriter& value(std::size_t number);
     JsonWriter& value(bool truth);
-    // A UTF-8 text.
+    // A UTF-8 text; bytes that are not UTF-8 become U+FFFD.
     JsonWriter& value(std::string_view text);
     JsonWriter& value(const char* text) { return value(std::string_view(text)); }
     JsonWriter& null();

@@ -6,14 +6,16 @@
 namespace quorvex::batch {
 namespace {
 
+// Every number of a JSON line is a single-precision one: the roots and the profile too (a
+// value beyond single precision is null).
 void numbers(JsonWriter& json, const std::vector<double>& values)
 {
     json.beginArray();
-    for (double value : values) json.value(value);
+    for (double value : values) json.value(static_cast<float>(value));
     json.endArray();
 }
 
-// The factors and figures are single-precision numbers: written in their shortest form.
+// A factor or figure, which a pass holds in single precision.
 std::optional<float> single(const std::optional<double>& value)
 {
     if (!value) return std::nullopt;
@@ -61,16 +63,17 @@ void writeRatesOfReturn(JsonWriter& json, const analysis::RatesOfReturn& rates, 
     numbers(json, rates.roots.roots);
     json.key("clusters").beginArray();
     for (const analysis::RateCluster& cluster : rates.roots.clusters)
-        json.beginObject().key("low").value(cluster.low).key("high").value(cluster.high).endObject();
+        json.beginObject().key("low").value(static_cast<float>(cluster.low)).key("high").value(static_cast<float>(cluster.high)).endObject();
     json.endArray();
     json.key("sign_changes").value(rates.roots.signChanges);
-    json.key("range").beginObject().key("low").value(analysis::lowestRate).key("high").value(analysis::highestRate);
+    json.key("range").beginObject().key("low").value(static_cast<float>(analysis::lowestRate));
+    json.key("high").value(static_cast<float>(analysis::highestRate));
     json.endObject();
     json.key("at_most_below_range").value(rates.roots.atMostBelowRange);
     json.key("at_most_above_range").value(rates.roots.atMostAboveRange);
     json.key("rate_kind").value(rates.equityRate ? "equity" : "internal");
     json.key("program_rate").value(rates.programRate);
-    json.key("search_root").value(rates.searchRoot);
+    json.key("search_root").value(single(rates.searchRoot));
     json.key("mirr").value(mirr);
     json.endObject();
     json.key("npv_profile").beginObject();
@@ -91,7 +94,7 @@ void writeSolve(JsonWriter& json, const analysis::SolveResult& solve)
     json.beginObject();
     json.key("group").value(analysis::nameOf(solve.group));
     json.key("metric").value(analysis::nameOf(solve.target.metric));
-    json.key("target").value(solve.target.value);
+    json.key("target").value(static_cast<float>(solve.target.value));
     json.key("outcome").value(outcomeName(solve.outcome));
     // A factor only where the solve ended at one.
     const bool found = solve.outcome == analysis::SolveOutcome::solved || solve.outcome == analysis::SolveOutcome::unsettled;
@@ -109,8 +112,8 @@ void writeSolve(JsonWriter& json, const analysis::SolveResult& solve)
         json.null();
     json.key("lowest_reached").value(single(solve.lowestReached));
     json.key("highest_reached").value(single(solve.highestReached));
-    json.key("factor_range").beginObject().key("low").value(analysis::lowestFactor);
-    json.key("high").value(analysis::highestFactor).endObject();
+    json.key("factor_range").beginObject().key("low").value(static_cast<float>(analysis::lowestFactor));
+    json.key("high").value(static_cast<float>(analysis::highestFactor)).endObject();
     json.key("evaluations").value(solve.evaluations);
     json.endObject();
 }
@@ -124,7 +127,7 @@ void writeBreakEven(JsonWriter& json, const std::optional<analysis::BreakEvenPoi
     }
     json.beginObject();
     json.key("metric").value(analysis::nameOf(points->target->metric));
-    json.key("target").value(points->target->value);
+    json.key("target").value(static_cast<float>(points->target->value));
     json.key("groups").beginArray();
     for (const analysis::SolveResult& group : points->groups) writeSolve(json, group);
     json.endArray();

@@ -1,6 +1,9 @@
 #include "files/recovery_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
@@ -80,19 +83,28 @@ fs::path defaultRecoveryFolder()
     return {};
 }
 
+// Makes the folder and those above it that are missing, each for the user alone: the
+// projects kept there are nobody else's to read.
+void makePrivateFolders(const fs::path& folder)
+{
+    if (folder.empty() || fs::is_directory(folder)) return;
+    if (folder.has_parent_path() && folder.parent_path() != folder) makePrivateFolders(folder.parent_path());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        raiseFromErrno(errno, "making the recovery folder " + folder.string());
+}
+
 fs::path writeRecoveryFile(const model::Project& project, const fs::path& folder, std::time_t when,
                            FileSystem& fileSystem)
 {
     std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) raiseFromErrno(error.value(), "making the recovery folder " + folder.string());
+    makePrivateFolders(folder);
     const std::string stem = timePart(when);
     const std::string title = "-" + titlePart(project.projectTitle) + extension;
     fs::path target = folder / (stem + title);
     for (int copy = 2; fs::exists(target, error); ++copy) target = folder / (stem + "." + std::to_string(copy) + title);
     std::ostringstream bytes;
     writeProjectFile(project, bytes);
-    ReplacingFile(target, fileSystem).commit(bytes.str());
+    ReplacingFile(target, fileSystem, 0600).commit(bytes.str());
     removeOldest(folder);
     return target;
 }

@@ -19,10 +19,11 @@ inline constexpr std::size_t recoveryFilesKept = 50;
 // XDG_STATE_HOME is unset or not an absolute path; empty when neither names a folder.
 std::filesystem::path defaultRecoveryFolder();
 
-// Writes the project into the folder (made when missing) through the safe replace,
-// named by the local time and the title ("20261223-115207-DELIVERY-FLEET.DTA"), and then
-// removes all but the newest recoveryFilesKept files of that naming. Returns the path
-// written. Raises the run-time errors of a save.
+// Writes the project into the folder (made when missing, 0700) through the safe replace,
+// as a file for the user alone (0600) named by the local time and the title
+// ("20261223-115207-DELIVERY-FLEET.DTA"), and then removes all but the newest
+// recoveryFilesKept files of that naming. Returns the path written. Raises the run-time
+// errors of a save.
 std::filesystem::path writeRecoveryFile(const model::Project& project, const std::filesystem::path& folder,
                                         std::time_t when, FileSystem& fileSystem);
 

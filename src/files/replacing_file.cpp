@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <random>
 #include <string>
 
 #include "files/file_errors.h"
@@ -15,6 +16,8 @@ namespace quorvex::files {
 namespace {
 
 namespace fs = std::filesystem;
+
+fs::path folderOf(const fs::path& target) { return target.parent_path().empty() ? fs::path(".") : target.parent_path(); }
 
 void flushFolder(const fs::path& folder)
 {
@@ -26,25 +29,50 @@ void flushFolder(const fs::path& folder)
     ::close(descriptor);
 }
 
-// The temporary file's name holds at most this much of the target's, so that a target
+// The file a path names once its symbolic links are followed (as many as the host
+// follows in one open).
+fs::path resolvedTarget(fs::path target)
+{
+    constexpr int mostLinks = 40;
+    for (int link = 0; link < mostLinks; ++link) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
+        std::error_code error;
+        const fs::path named = fs::read_symlink(target, error);
+        if (error) raiseFromErrno(error.value(), "reading the link " + target.string());
+        target = named.is_absolute() ? named : folderOf(target) / named;
+    }
+    raiseFromErrno(ELOOP, "following the links of " + target.string());
+}
+
+// The staging file's name holds at most this much of the target's, so that a target
 // name as long as the host allows still leaves room for the rest.
 constexpr std::size_t longestLeafPart = 200;
 
-std::string temporaryName(const std::string& leaf, pid_t process, int attempt)
+// 64 bits from the host's random source, in letters and digits.
+std::string randomPart()
 {
-    return "." + leaf.substr(0, longestLeafPart) + "." + std::to_string(process) + "-" + std::to_string(attempt) +
-           ".tmp";
+    std::random_device source;
+    std::uint64_t bits = (std::uint64_t{source()} << 32) ^ source();
+    constexpr std::string_view alphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string text;
+    for (int i = 0; i < 13; ++i, bits /= alphabet.size()) text += alphabet[bits % alphabet.size()];
+    return text;
 }
 
-bool allDigits(std::string_view text)
+std::string stagingName(const std::string& leaf)
 {
-    return !text.empty() &&
-           std::ranges::all_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return "." + leaf.substr(0, longestLeafPart) + "." + std::to_string(::getpid()) + "-" + randomPart() + ".tmp";
 }
 
-// The process that made a temporary file of temporaryName's form, or 0 for a name of
+bool allOf(std::string_view text, int (*kind)(int))
+{
+    return !text.empty() && std::ranges::all_of(text, [kind](char c) { return kind(static_cast<unsigned char>(c)); });
+}
+
+// The process that made a staging file of stagingName's form, or 0 for a name of
 // another form.
-pid_t ownerOfTemporary(std::string_view name)
+pid_t ownerOfStaging(std::string_view name)
 {
     constexpr std::string_view ending = ".tmp";
     if (!name.starts_with('.') || !name.ends_with(ending)) return 0;
@@ -53,65 +81,151 @@ pid_t ownerOfTemporary(std::string_view name)
     const std::size_t point = dash == std::string_view::npos ? dash : stem.rfind('.', dash);
     if (point == std::string_view::npos || point == 0) return 0;
     const std::string_view process = stem.substr(point + 1, dash - point - 1);
-    if (!allDigits(process) || !allDigits(stem.substr(dash + 1)) || process.size() > 9) return 0;
+    if (!allOf(process, std::isdigit) || !allOf(stem.substr(dash + 1), std::isalnum) || process.size() > 9) return 0;
     return static_cast<pid_t>(std::stol(std::string(process)));
 }
 
-// A save that was killed (SIGKILL, a power cut) leaves its temporary file behind; the
-// next replacement in the folder removes those whose process is gone. A process still
-// running, another program's save among them, keeps its own.
-void removeLeftoverTemporaries(const fs::path& folder)
+// A save that was killed (SIGKILL, a power cut) leaves its staging file behind; the next
+// replacement in the folder removes those of this user whose process is gone. A process
+// still running, another program's save among them, keeps its own.
+void removeLeftoverStaging(const fs::path& folder)
 {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const pid_t owner = ownerOfTemporary(entry->path().filename().string());
+        const pid_t owner = ownerOfStaging(entry->path().filename().string());
         if (owner <= 0 || owner == ::getpid()) continue;
-        std::error_code kindError;
-        if (::kill(owner, 0) != 0 && errno == ESRCH && entry->is_regular_file(kindError))
+        struct stat info {};
+        if (::kill(owner, 0) != 0 && errno == ESRCH && ::lstat(entry->path().c_str(), &info) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
             ::unlink(entry->path().c_str());
     }
 }
 
+void writeAll(int descriptor, const char* bytes, std::size_t count, off_t offset, const fs::path& name)
+{
+    for (std::size_t done = 0; done < count;) {
+        const ssize_t written = ::pwrite(descriptor, bytes + done, count - done, offset + static_cast<off_t>(done));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) raiseFromErrno(written < 0 ? errno : ENOSPC, "writing " + name.string());
+        done += static_cast<std::size_t>(written);
+    }
+}
+
+// Closes a descriptor when it goes out of scope.
+struct OpenFile {
+    int descriptor;
+    ~OpenFile()
+    {
+        if (descriptor >= 0) ::close(descriptor);
+    }
+};
+
 }  // namespace
 
-ReplacingFile::ReplacingFile(fs::path target, FileSystem& fileSystem)
-    : fileSystem_(fileSystem), target_(std::move(target))
+ReplacingFile::ReplacingFile(const fs::path& target, FileSystem& fileSystem, mode_t newFileMode)
+    : fileSystem_(fileSystem), target_(resolvedTarget(target))
 {
-    // A hidden name of its own in the target's folder, so that the rename stays on one
-    // disk and the listing does not show it; the process number and a count keep two
-    // programs (or two tries) from sharing one.
-    const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
-    const std::string leaf = target_.filename().string();
-    removeLeftoverTemporaries(folder);
-    for (int attempt = 0; descriptor_ < 0; ++attempt) {
-        temporary_ = folder / temporaryName(leaf, ::getpid(), attempt);
-        descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor_ < 0 && (errno != EEXIST || attempt == 99))
-            raiseFromErrno(errno, "creating a file in " + folder.string());
+    const fs::path folder = folderOf(target_);
+    removeLeftoverStaging(folder);
+    // A file that exists gets its own mode at the commit; until then no one else reads
+    // the staging file.
+    struct stat old {};
+    const mode_t mode = ::stat(target_.c_str(), &old) == 0 ? 0600 : newFileMode;
+    constexpr int attempts = 100;
+    for (int attempt = 1; descriptor_ < 0; ++attempt) {
+        staging_ = folder / stagingName(target_.filename().string());
+        // Held before it exists, so that a signal cannot come between the two.
+        entry_.emplace(staging_.string());
+        descriptor_ = ::open(staging_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (descriptor_ >= 0) break;
+        const int failure = errno;
+        entry_.reset();
+        if (failure != EEXIST || attempt == attempts) raiseFromErrno(failure, "creating a file in " + folder.string());
     }
 }
 
 ReplacingFile::~ReplacingFile()
 {
     if (descriptor_ >= 0) ::close(descriptor_);
-    if (!renamed_) ::unlink(temporary_.c_str());
+    if (!done_) ::unlink(staging_.c_str());
 }
 
-void ReplacingFile::commit(const std::string& bytes)
+void ReplacingFile::write(std::string_view bytes)
 {
     for (std::size_t done = 0; done < bytes.size();) {
         const long count = fileSystem_.writeSome(descriptor_, bytes.data() + done, bytes.size() - done);
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) raiseFromErrno(count < 0 ? errno : ENOSPC, "writing " + temporary_.string());
+        if (count <= 0) raiseFromErrno(count < 0 ? errno : ENOSPC, "writing " + target_.string());
         done += static_cast<std::size_t>(count);
     }
-    if (fileSystem_.flushToDisk(descriptor_) != 0) raiseFromErrno(errno, "flushing " + temporary_.string());
-    const int closing = ::close(descriptor_);
-    descriptor_ = -1;
-    if (closing != 0) raiseFromErrno(errno, "closing " + temporary_.string());
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) raiseFromErrno(errno, "replacing " + target_.string());
-    renamed_ = true;
-    flushFolder(target_.parent_path().empty() ? fs::path(".") : target_.parent_path());
+}
+
+void ReplacingFile::commit(std::string_view bytes)
+{
+    write(bytes);
+    commit();
+}
+
+void ReplacingFile::commit()
+{
+    if (fileSystem_.flushToDisk(descriptor_) != 0) raiseFromErrno(errno, "flushing " + target_.string());
+    struct stat old {};
+    const bool exists = ::stat(target_.c_str(), &old) == 0;
+    if (exists && S_ISREG(old.st_mode) && old.st_nlink > 1) {
+        writeInPlace(old);
+        ::unlink(staging_.c_str());
+    } else {
+        if (exists) takeOverAttributes(old);
+        const int closing = ::close(descriptor_);
+        descriptor_ = -1;
+        if (closing != 0) raiseFromErrno(errno, "closing " + target_.string());
+        if (::rename(staging_.c_str(), target_.c_str()) != 0) raiseFromErrno(errno, "replacing " + target_.string());
+    }
+    done_ = true;
+    flushFolder(folderOf(target_));
+}
+
+// The old file's owner and group where the process may give them, and its permission
+// bits (set-user and set-group only where the owner and the group are the old ones).
+void ReplacingFile::takeOverAttributes(const struct stat& old)
+{
+    if (::fchown(descriptor_, old.st_uid, old.st_gid) != 0) ::fchown(descriptor_, static_cast<uid_t>(-1), old.st_gid);
+    struct stat now {};
+    mode_t mode = old.st_mode & 07777;
+    if (::fstat(descriptor_, &now) == 0) {
+        if (now.st_uid != old.st_uid) mode &= ~S_ISUID;
+        if (now.st_gid != old.st_gid) mode &= ~S_ISGID;
+    }
+    ::fchmod(descriptor_, mode);
+}
+
+// Every link of the old file sees the new bytes: room for them is reserved first, so
+// that a full disk refuses the save before a byte of the old file changes.
+void ReplacingFile::writeInPlace(const struct stat& old)
+{
+    const OpenFile target{::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC)};
+    if (target.descriptor < 0) raiseFromErrno(errno, "opening " + target_.string());
+    struct stat now {};
+    if (::fstat(target.descriptor, &now) != 0 || now.st_dev != old.st_dev || now.st_ino != old.st_ino)
+        raise(fileError::deviceIoError, target_.string() + " changed while it was saved");
+    struct stat staged {};
+    if (::fstat(descriptor_, &staged) != 0) raiseFromErrno(errno, "reading " + staging_.string());
+    const off_t size = staged.st_size;
+    if (size > old.st_size) {
+        const int reserved = ::posix_fallocate(target.descriptor, old.st_size, size - old.st_size);
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
+            raiseFromErrno(reserved, "making room in " + target_.string());
+    }
+    char chunk[1 << 16];
+    for (off_t done = 0; done < size;) {
+        const ssize_t count = ::pread(descriptor_, chunk, sizeof chunk, done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) raiseFromErrno(count < 0 ? errno : EIO, "reading " + staging_.string());
+        writeAll(target.descriptor, chunk, static_cast<std::size_t>(count), done, target_);
+        done += count;
+    }
+    if (::ftruncate(target.descriptor, size) != 0 || ::fsync(target.descriptor) != 0)
+        raiseFromErrno(errno, "writing " + target_.string());
 }
 
 }  // namespace quorvex::files

@@ -1,6 +1,6 @@
 #include "model/period_extension.h"
 
-#include <cmath>
+#include "numeric/power.h"
 
 namespace quorvex::model {
 
@@ -50,7 +50,7 @@ ExtensionRoute extendPeriods(Project& project)
 
     const int periods = periodsUpTo(project.analysisPeriods);
     for (int p = 1; p <= periods; ++p) {
-        project.escalationFactor = std::pow(1 + project.inflationRate, static_cast<float>(p - 1));
+        project.escalationFactor = numeric::power(1 + project.inflationRate, static_cast<float>(p - 1));
         project.taxableEarnings[p] = 0;
         project.afterTaxEarnings[p] = 0;
         project.afterTaxNetCashFlow[p] = 0;

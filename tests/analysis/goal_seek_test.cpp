@@ -45,7 +45,9 @@ TEST(GoalSeek, ABreakEvenPricePutBackByHandGivesANetPresentValueWithinADollarOfZ
             byHand.revenuePerUnit[p] = byHand.revenuePerUnit[p] * static_cast<float>(solved.factor);
         byHand.firstRevenuePerUnit = 0;
         EXPECT_NEAR(byHand.revenuePerUnit[1], solved.input.base * solved.factor, 1e-4 * solved.input.base) << name;
-        if (byHand.modeRateOfReturn >= 1) EXPECT_LE(std::abs(calculatedNetPresentValue(byHand)), 1.0f) << name;
+        if (byHand.modeRateOfReturn >= 1) {
+            EXPECT_LE(std::abs(calculatedNetPresentValue(byHand)), 1.0f) << name;
+        }
     }
 }
 

@@ -80,5 +80,26 @@ TEST(JsonLines, AFileThatCannotBeReadHasItsStatusAndNumber)
     EXPECT_TRUE(line["title"].is_null());
 }
 
+TEST(JsonLines, BytesThatAreNotUtf8BecomeReplacementCharactersAndTheOtherFilesGoOn)
+{
+    testing::TestFileSystem folder;
+    const std::string fleet = testing::fileContents(testing::samplePath("FLEET.DTA"));
+    std::string damaged = fleet;
+    damaged.replace(damaged.find(" .03,"), 5, " .\xE9" "3,");
+    folder.put("DAMAGED.DTA", damaged);
+    folder.put("CAF\xC9.DTA", fleet);
+    const testing::BatchResult result =
+        testing::runBatchWith({"--json", (folder.folder() / "DAMAGED.DTA").string(),
+                               (folder.folder() / "CAF\xC9.DTA").string(), testing::samplePath("FLEET.DTA")});
+    EXPECT_EQ(result.status, 2);
+    const std::vector<std::string> lines = testing::linesOf(result.out);
+    ASSERT_EQ(lines.size(), 3u) << result.out;
+    const FloatJson first = FloatJson::parse(lines[0]);
+    EXPECT_EQ(first["status"], "file error");
+    EXPECT_NE(first["message"].get<std::string>().find("\xEF\xBF\xBD"), std::string::npos) << lines[0];
+    EXPECT_EQ(FloatJson::parse(lines[1])["file"], (folder.folder() / "CAF\xEF\xBF\xBD.DTA").string());
+    EXPECT_EQ(FloatJson::parse(lines[2])["status"], "ok");
+}
+
 }  // namespace
 }  // namespace quorvex::batch

@@ -59,6 +59,19 @@ TEST(RiskBatch, TheCsvHasARowATrialWithItsFactorsAndResults)
     EXPECT_EQ(json::parse(result.out)["risk"]["measure"], "capitalizedValue");
 }
 
+TEST(RiskBatch, WithoutAComputedTrialTheFiguresAreNull)
+{
+    // Units that no trial can sell: no trial gives a rate.
+    const testing::BatchResult result = testing::runBatchWith(
+        {"--risk", "20", "--vary", "units=uni:0,0.0000001", "--hurdle", "0.05", "--json", testing::samplePath("FLEET.DTA")});
+    const json risk = json::parse(result.out)["risk"];
+    ASSERT_EQ(risk["computed"], 0) << result.out;
+    for (const char* key : {"mean", "sd", "p5", "p10", "p50", "p90", "p95", "missProbability"}) {
+        EXPECT_TRUE(risk[key].is_null()) << key;
+        EXPECT_TRUE(risk["standardErrors"][key].is_null()) << key;
+    }
+}
+
 TEST(RiskBatch, AStopReportsTheTrialsDone)
 {
     const std::atomic<bool> stop{true};

@@ -63,6 +63,16 @@ TEST(RecoveryFile, IsAProjectFileNamedByTimeAndTitleThatLoadsByItsPath)
               folder / ("20261223-115207-" + std::string(40, 'A') + ".DTA"));
 }
 
+TEST(RecoveryFile, TheFoldersItMakesAndItsFilesAreForTheUserAlone)
+{
+    TestFileSystem files;
+    const fs::path folder = files.folder() / "state" / "quorvex" / "recovered";
+    const fs::path written = writeRecoveryFile(testing::sampleProject(), folder, noon, files);
+    for (const fs::path& made : {folder.parent_path().parent_path(), folder.parent_path(), folder})
+        EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
+    EXPECT_EQ(fs::status(written).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST(RecoveryFile, KeepsTheNewestFiftyAndNothingElseOfTheFolderIsTouched)
 {
     ScopedEnvironment zone("TZ", "UTC");
