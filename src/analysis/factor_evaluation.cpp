@@ -18,13 +18,17 @@ void setFactors(model::Project& project, const engine::Factors& factors)
     project.fixedAssetFactor = factors.fixedAsset;
 }
 
-// One pass under the factors from the start of the runs, its faults checked.
-float firstPassNetPresentValue(model::Project project, const engine::Factors& factors)
+// One pass under the factors from the start of the runs; none when it faults.
+std::optional<float> firstPassNetPresentValue(model::Project project, const engine::Factors& factors)
 {
     setFactors(project, factors);
-    engine::clearArithmeticFlags();
-    engine::runPass(project);
-    engine::throwOnArithmeticFlags();
+    try {
+        engine::clearArithmeticFlags();
+        engine::runPass(project);
+        engine::throwOnArithmeticFlags();
+    } catch (const model::RunTimeError&) {
+        return std::nullopt;
+    }
     return decisionMetrics(cashFlowsOf(project)).netPresentValue;
 }
 
@@ -46,10 +50,10 @@ FactorEvaluation FactorEvaluator::evaluate(const engine::Factors& factors) const
         evaluation.rate = run.rate;
         evaluation.lifeCycleCost = run.lifeCycleCost;
         evaluation.capitalizedValue = run.beginningInvestment;
-        evaluation.netPresentValue = firstPassNetPresentValue(startOfRuns_, factors);
     } catch (const model::RunTimeError& error) {
         evaluation.errorNumber = error.number();
     }
+    evaluation.netPresentValue = firstPassNetPresentValue(startOfRuns_, factors);
     return evaluation;
 }
 

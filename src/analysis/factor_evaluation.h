@@ -12,14 +12,16 @@ namespace quorvex::analysis {
 
 struct FactorEvaluation {
     engine::FactorRunOutcome outcome = engine::FactorRunOutcome::failed;
-    int errorNumber = 0;  // an arithmetic fault of the run (then nothing else holds)
+    int errorNumber = 0;  // an arithmetic fault of the run (then none of its figures holds)
     float rate = 0;            // the rate of return of run 1 (0: no rate)
     float lifeCycleCost = 0;   // the first period's life-cycle cost per unit of run 1
     float capitalizedValue = 0;  // the beginning investment after the run (solved in the PV mode)
     // At the discount rate, of the flows of the first pass under the factor: in the rate
     // of return mode the flows the rate search solves, in the other modes those of the
-    // entered prices and investment, before the mode's solve replaces them.
-    float netPresentValue = 0;
+    // entered prices and investment, before the mode's solve replaces them. It is
+    // computed apart from the run, whose search may fault where the pass does not; none
+    // when the pass itself faults.
+    std::optional<float> netPresentValue;
 };
 
 class FactorEvaluator {

@@ -15,6 +15,10 @@ namespace {
 // lowestFactor, the two directions in turn, so that the crossing nearest 1 comes first.
 constexpr double bracketRatio = 1.4142135623730951;
 constexpr int maxSolverEvaluations = 60;
+// Where a step of the walk lands on a factor without the figure, the edge of the factors
+// with one is narrowed by halving (in the ratio) at most this many times, so that a
+// crossing just inside the edge is found.
+constexpr int edgeHalvings = 8;
 
 struct MetricName {
     SolveMetric metric;
@@ -135,19 +139,20 @@ FactorInput inputOf(const model::Project& startOfRuns, FactorName group)
 
 std::optional<double> figureOf(const FactorEvaluation& evaluation, SolveMetric metric)
 {
-    if (evaluation.errorNumber != 0) return std::nullopt;
-    const bool solved = evaluation.outcome != engine::FactorRunOutcome::failed;
+    // The net present value comes from a pass of its own, the other figures from the run.
+    const bool ran = evaluation.errorNumber == 0;
+    const bool solved = ran && evaluation.outcome != engine::FactorRunOutcome::failed;
     switch (metric) {
     case SolveMetric::netPresentValue: return evaluation.netPresentValue;
     case SolveMetric::rateOfReturn:
-        if (evaluation.outcome == engine::FactorRunOutcome::finished) return evaluation.rate;
-        return std::nullopt;
+        if (ran && evaluation.outcome == engine::FactorRunOutcome::finished) return evaluation.rate;
+        break;
     case SolveMetric::lifeCycleCost:
         if (solved) return evaluation.lifeCycleCost;
-        return std::nullopt;
+        break;
     case SolveMetric::capitalizedValue:
         if (solved) return evaluation.capitalizedValue;
-        return std::nullopt;
+        break;
     }
     return std::nullopt;
 }
@@ -179,11 +184,31 @@ SolveResult solveFactor(const FactorEvaluator& evaluator, FactorName group, cons
             if (!walk.open) continue;
             const double next = walk.step > 1 ? std::min(walk.factor * walk.step, walk.bound)
                                               : std::max(walk.factor * walk.step, walk.bound);
-            const double gap = solve.gap(next);
+            double gap = solve.gap(next);
             // A factor without the figure (no rate, a fault) ends the walk: what lies
-            // beyond it is not reached by moving the factor steadily.
+            // beyond it is not reached by moving the factor steadily. Up to there the
+            // edge is narrowed, moving the walk to the last factor with a figure.
             if (std::isnan(gap)) {
                 walk.open = false;
+                double beyond = next;
+                for (int halving = 0; halving < edgeHalvings && !std::isnan(walk.gap); ++halving) {
+                    const double middle = std::sqrt(walk.factor * beyond);
+                    const double middleGap = solve.gap(middle);
+                    if (std::isnan(middleGap)) {
+                        beyond = middle;
+                        continue;
+                    }
+                    if (std::abs(middleGap) <= tolerance) {
+                        solve.finish(SolveOutcome::solved, middle);
+                        return result;
+                    }
+                    if (opposite(walk.gap, middleGap)) {
+                        solveBracket(solve, tolerance, walk.factor, walk.gap, middle, middleGap);
+                        return result;
+                    }
+                    walk.factor = middle;
+                    walk.gap = middleGap;
+                }
                 continue;
             }
             if (std::abs(gap) <= tolerance) {

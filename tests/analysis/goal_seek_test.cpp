@@ -51,6 +51,38 @@ TEST(GoalSeek, ABreakEvenPricePutBackByHandGivesANetPresentValueWithinADollarOfZ
     }
 }
 
+TEST(GoalSeek, TheBreakEvenPriceIsTheProgramsLifeCycleCost)
+{
+    // The life-cycle cost is the first-period price at which the project earns the
+    // discount rate: the break-even price of the rate of return projects without equity.
+    // Below 0.9 of its price the 200-period utility's rate search overflows, while the
+    // net present value of its first pass has a value all the same.
+    for (const char* name : {"benchmarks/UTILITY.DTA", "samples/FLEET.DTA", "samples/PRINTSHP.DTA"}) {
+        const std::string file = std::string(QUORVEX_SOURCE_DIR) + "/" + name;
+        const model::Project loaded = loadProject(file);
+        const SolveResult solved =
+            solveFactor(FactorEvaluator(loaded), FactorName::price, {SolveMetric::netPresentValue, 0});
+        ASSERT_EQ(solved.outcome, SolveOutcome::solved) << file;
+        model::Project calculated = loaded;
+        ASSERT_EQ(calculate(calculated), engine::CalculationOutcome::finished) << file;
+        const double lifeCycleCost = calculated.runLifeCycleCost[1];
+        EXPECT_NEAR(solved.input.base * solved.factor, lifeCycleCost, 2 * loaded.errorLimitFraction * lifeCycleCost)
+            << file;
+    }
+}
+
+TEST(GoalSeek, ACrossingJustBeforeTheFactorsWithoutARateIsFound)
+{
+    // The apartments' equity balance ends below 0.001 (no rate) at half the price; their
+    // rate of 0.09 lies between that and 0.71 of the price, where the walk first steps.
+    const SolveResult solved =
+        solveFactor(FactorEvaluator(sample("APARTMNT")), FactorName::price, {SolveMetric::rateOfReturn, 0.09});
+    ASSERT_EQ(solved.outcome, SolveOutcome::solved);
+    EXPECT_NEAR(solved.reached, 0.09, 1e-6);
+    EXPECT_GT(solved.factor, 0.5);
+    EXPECT_LT(solved.factor, 0.71);
+}
+
 TEST(GoalSeek, ATargetNoFactorReachesIsAnsweredWithTheRangeFound)
 {
     // The print shop loses money even without fixed costs.
