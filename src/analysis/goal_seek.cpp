@@ -96,6 +96,40 @@ void solveBracket(Solve& solve, double tolerance, double a, double ga, double b,
     solve.finish(root.outcome == RootOutcome::converged ? SolveOutcome::solved : SolveOutcome::unsettled, root.x);
 }
 
+// The walk takes the figure at its next factor: the solve ends (true) when the figure is
+// within the tolerance there or has crossed the target since the walk's last factor.
+bool ends(Solve& solve, double tolerance, Walk& walk, double factor, double gap)
+{
+    if (std::abs(gap) <= tolerance) {
+        solve.finish(SolveOutcome::solved, factor);
+        return true;
+    }
+    if (opposite(walk.gap, gap)) {
+        solveBracket(solve, tolerance, walk.factor, walk.gap, factor, gap);
+        return true;
+    }
+    walk.factor = factor;
+    walk.gap = gap;
+    return false;
+}
+
+// A factor without the figure (no rate, a fault) ends the walk: what lies beyond it is not
+// reached by moving the factor steadily. Up to there the edge is narrowed, moving the walk
+// to the last factor with a figure; true when that ends the solve.
+bool narrowedEdgeEnds(Solve& solve, double tolerance, Walk& walk, double beyond)
+{
+    walk.open = false;
+    for (int halving = 0; halving < edgeHalvings && !std::isnan(walk.gap); ++halving) {
+        const double middle = std::sqrt(walk.factor * beyond);
+        const double gap = solve.gap(middle);
+        if (std::isnan(gap))
+            beyond = middle;
+        else if (ends(solve, tolerance, walk, middle, gap))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string_view nameOf(SolveMetric metric)
@@ -184,43 +218,12 @@ SolveResult solveFactor(const FactorEvaluator& evaluator, FactorName group, cons
             if (!walk.open) continue;
             const double next = walk.step > 1 ? std::min(walk.factor * walk.step, walk.bound)
                                               : std::max(walk.factor * walk.step, walk.bound);
-            double gap = solve.gap(next);
-            // A factor without the figure (no rate, a fault) ends the walk: what lies
-            // beyond it is not reached by moving the factor steadily. Up to there the
-            // edge is narrowed, moving the walk to the last factor with a figure.
+            const double gap = solve.gap(next);
             if (std::isnan(gap)) {
-                walk.open = false;
-                double beyond = next;
-                for (int halving = 0; halving < edgeHalvings && !std::isnan(walk.gap); ++halving) {
-                    const double middle = std::sqrt(walk.factor * beyond);
-                    const double middleGap = solve.gap(middle);
-                    if (std::isnan(middleGap)) {
-                        beyond = middle;
-                        continue;
-                    }
-                    if (std::abs(middleGap) <= tolerance) {
-                        solve.finish(SolveOutcome::solved, middle);
-                        return result;
-                    }
-                    if (opposite(walk.gap, middleGap)) {
-                        solveBracket(solve, tolerance, walk.factor, walk.gap, middle, middleGap);
-                        return result;
-                    }
-                    walk.factor = middle;
-                    walk.gap = middleGap;
-                }
+                if (narrowedEdgeEnds(solve, tolerance, walk, next)) return result;
                 continue;
             }
-            if (std::abs(gap) <= tolerance) {
-                solve.finish(SolveOutcome::solved, next);
-                return result;
-            }
-            if (opposite(walk.gap, gap)) {
-                solveBracket(solve, tolerance, walk.factor, walk.gap, next, gap);
-                return result;
-            }
-            walk.factor = next;
-            walk.gap = gap;
+            if (ends(solve, tolerance, walk, next, gap)) return result;
             walk.open = next != walk.bound;
         }
     }
