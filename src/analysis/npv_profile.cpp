@@ -35,6 +35,25 @@ double NpvPolynomial::scaledNpv(double rate) const
     return static_cast<double>(sum);
 }
 
+std::vector<double> NpvPolynomial::scaledNpvs(const std::vector<double>& rates) const
+{
+    // Horner's rule in x = 1 / (1 + rate) from the highest power down where x <= 1, and in
+    // 1 + rate from flows[0] on where 1 + rate < 1.
+    std::vector<double> base(rates.size()), sums(rates.size(), 0.0);
+    std::vector<bool> reversed(rates.size());
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        reversed[i] = rates[i] < 0;
+        base[i] = reversed[i] ? 1 + rates[i] : 1 / (1 + rates[i]);
+    }
+    const std::size_t n = coefficients_.size();
+    for (std::size_t step = 0; step < n; ++step) {
+        const auto highFirst = static_cast<double>(coefficients_[n - 1 - step]);
+        const auto lowFirst = static_cast<double>(coefficients_[step]);
+        for (std::size_t i = 0; i < rates.size(); ++i) sums[i] = sums[i] * base[i] + (reversed[i] ? lowFirst : highFirst);
+    }
+    return sums;
+}
+
 double NpvPolynomial::slope(double rate) const
 {
     // d/d rate of flows[p] x^p with x = 1 / (1 + rate) is -p flows[p] x^(p + 1).
@@ -56,8 +75,15 @@ std::vector<double> profileRates(int cells)
 
 std::vector<ProfilePoint> npvProfile(const NpvPolynomial& polynomial, int cells)
 {
+    const std::vector<double> rates = profileRates(cells);
+    const std::vector<double> scaled = polynomial.scaledNpvs(rates);
     std::vector<ProfilePoint> profile;
-    for (double rate : profileRates(cells)) profile.push_back({rate, polynomial.npv(rate)});
+    const auto periods = static_cast<double>(polynomial.periods());
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        // Below 0 the scaled value is npv (1 + rate)^n.
+        const double npv = rates[i] < 0 ? scaled[i] / std::pow(1 + rates[i], periods) : scaled[i];
+        profile.push_back({rates[i], npv});
+    }
     return profile;
 }
 

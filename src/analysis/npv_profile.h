@@ -1,7 +1,7 @@
 // The net present value of a project's flows as a function of the rate per period: the
 // sum the rate search solves, -outlay + the sum over p of flow[p] / (1 + rate)^p, taken
-// as the polynomial it is in the discount factor x = 1 / (1 + rate) and evaluated in
-// extended precision, and its profile on a grid of rates.
+// as the polynomial it is in the discount factor x = 1 / (1 + rate), and its profile on a
+// grid of rates.
 #pragma once
 
 #include <vector>
@@ -17,11 +17,16 @@ public:
     // flows[0] is the flow of time 0 (minus the outlay), flows[p] that of period p.
     explicit NpvPolynomial(std::vector<double> flows);
 
-    // The net present value at the rate (> -1); infinite where it is beyond a double.
+    // The net present value at the rate (> -1), in extended precision; infinite where it
+    // is beyond a double.
     double npv(double rate) const;
     // A value of the same sign as npv(rate) that stays within the sum of the flows'
     // magnitudes: npv x (1 + rate)^n for rates below 0, npv itself from 0 on.
     double scaledNpv(double rate) const;
+    // scaledNpv at many rates at once, in double precision (the scaled values stay
+    // within the flows' magnitudes), the rates taken side by side so that the loop runs
+    // in vector registers.
+    std::vector<double> scaledNpvs(const std::vector<double>& rates) const;
     // d npv / d rate.
     double slope(double rate) const;
 

@@ -16,6 +16,19 @@ struct Node {
     double sign;  // scaledNpv: only its sign is used
 };
 
+int signChangesOf(const std::vector<long double>& coefficients)
+{
+    int changes = 0;
+    int last = 0;
+    for (long double coefficient : coefficients) {
+        const int sign = coefficient > 0 ? 1 : (coefficient < 0 ? -1 : 0);
+        if (sign == 0) continue;
+        if (last != 0 && sign != last) ++changes;
+        last = sign;
+    }
+    return changes;
+}
+
 bool crosses(const Node& a, const Node& b) { return (a.sign < 0 && b.sign > 0) || (a.sign > 0 && b.sign < 0); }
 
 class RootSearch {
@@ -24,19 +37,29 @@ public:
 
     RateRoots run()
     {
-        for (double rate : profileRates()) nodes_.push_back(node(rate));
-        for (std::size_t i = 1; i + 1 < nodes_.size(); ++i)
-            if (nodes_[i].sign == 0) result_.roots.push_back(nodes_[i].rate);
-        for (const Node& end : {nodes_.front(), nodes_.back()})
-            if (end.sign == 0) result_.roots.push_back(end.rate);
-        certifyStretch(0, nodes_.size() - 1);
+        const std::vector<double> rates = profileRates();
+        const std::vector<double> values = polynomial_.scaledNpvs(rates);
+        for (std::size_t i = 0; i < rates.size(); ++i) nodes_.push_back({rates[i], values[i]});
+        for (const Node& node : nodes_)
+            if (node.sign == 0) result_.roots.push_back(node.rate);
+        result_.signChanges = signChangesOf(polynomial_.coefficients());
+        // Descartes' rule on all rates above -100 %: the sign changes of the flows. When the
+        // grid shows as many roots, each bracket holds one and none lies elsewhere, beyond
+        // the range included: most projects need no transform at all.
+        const std::size_t last = nodes_.size() - 1;
+        const int endZeros = (nodes_.front().sign == 0) + (nodes_.back().sign == 0);
+        if (result_.signChanges <= countFound(0, last) + endZeros) {
+            addBrackets(0, last);
+        } else {
+            certifyStretch(0, last);
+            const auto& coefficients = polynomial_.coefficients();
+            result_.atMostBelowRange =
+                rootCountBound(coefficients, x(lowestRate), std::numeric_limits<long double>::infinity());
+            result_.atMostAboveRange = rootCountBound(coefficients, 0, x(highestRate));
+        }
         for (const auto& [a, b] : brackets_) result_.roots.push_back(refine(a, b));
         std::sort(result_.roots.begin(), result_.roots.end());
         mergeTouchingClusters();
-        const auto& coefficients = polynomial_.coefficients();
-        result_.atMostBelowRange =
-            rootCountBound(coefficients, x(lowestRate), std::numeric_limits<long double>::infinity());
-        result_.atMostAboveRange = rootCountBound(coefficients, 0, x(highestRate));
         return result_;
     }
 
@@ -47,18 +70,29 @@ private:
     // The most roots strictly between two rates.
     int bound(double low, double high) const { return rootCountBound(polynomial_.coefficients(), x(high), x(low)); }
 
+    // The brackets and zeros strictly inside grid nodes first..last.
+    int countFound(std::size_t first, std::size_t last) const
+    {
+        int found = 0;
+        for (std::size_t i = first; i < last; ++i) {
+            if (crosses(nodes_[i], nodes_[i + 1])) ++found;
+            if (i > first && nodes_[i].sign == 0) ++found;
+        }
+        return found;
+    }
+
+    void addBrackets(std::size_t first, std::size_t last)
+    {
+        for (std::size_t i = first; i < last; ++i)
+            if (crosses(nodes_[i], nodes_[i + 1])) brackets_.emplace_back(nodes_[i], nodes_[i + 1]);
+    }
+
     // Grid nodes first..last: certified when Descartes' bound is no more than the
     // brackets and zeros found strictly inside.
     void certifyStretch(std::size_t first, std::size_t last)
     {
-        std::vector<std::pair<Node, Node>> found;
-        int zeros = 0;
-        for (std::size_t i = first; i < last; ++i) {
-            if (crosses(nodes_[i], nodes_[i + 1])) found.emplace_back(nodes_[i], nodes_[i + 1]);
-            if (i > first && nodes_[i].sign == 0) ++zeros;
-        }
-        if (bound(nodes_[first].rate, nodes_[last].rate) <= static_cast<int>(found.size()) + zeros) {
-            brackets_.insert(brackets_.end(), found.begin(), found.end());
+        if (bound(nodes_[first].rate, nodes_[last].rate) <= countFound(first, last)) {
+            addBrackets(first, last);
             return;
         }
         if (last - first > 1) {
@@ -125,27 +159,9 @@ private:
     RateRoots result_;
 };
 
-int signChangesOf(const std::vector<long double>& coefficients)
-{
-    int changes = 0;
-    int last = 0;
-    for (long double coefficient : coefficients) {
-        const int sign = coefficient > 0 ? 1 : (coefficient < 0 ? -1 : 0);
-        if (sign == 0) continue;
-        if (last != 0 && sign != last) ++changes;
-        last = sign;
-    }
-    return changes;
-}
-
 }  // namespace
 
-RateRoots rateRoots(const NpvPolynomial& polynomial)
-{
-    RateRoots roots = RootSearch(polynomial).run();
-    roots.signChanges = signChangesOf(polynomial.coefficients());
-    return roots;
-}
+RateRoots rateRoots(const NpvPolynomial& polynomial) { return RootSearch(polynomial).run(); }
 
 RateVerdict verdictOf(const RateRoots& roots)
 {
