@@ -14,10 +14,11 @@ from conftest import SAMPLES
 F = numpy.float32
 
 
-def flows_of(project, result):
+def flows_of(result):
     """The outlay at time 0 and the after-tax net cash flows of the calculation's tables."""
-    flows = result.periods["A.T. NET CASH FLOW"].to_numpy(dtype=float)[: int(project.analysis_periods)]
-    return numpy.concatenate(([-float(project.total_initial_investment)], flows))
+    calculated = result.project
+    flows = result.periods["A.T. NET CASH FLOW"].to_numpy(dtype=float)[: int(calculated.analysis_periods)]
+    return numpy.concatenate(([-float(calculated.total_initial_investment)], flows))
 
 
 def numpy_rates(flows):
@@ -33,7 +34,7 @@ def test_the_roots_are_numpys_and_the_search_found_one_of_them(sample):
     project = quorvex.load(sample)
     result = project.calculate()
     rates = result.rates_of_return
-    expected = numpy_rates(flows_of(project, result))
+    expected = numpy_rates(flows_of(result))
     assert numpy.allclose(rates["roots"], expected, rtol=1e-9, atol=1e-12), (rates["roots"], expected)
     assert rates["sign_changes"] == result.metrics["sign_changes"]
     assert rates["verdict"] == "one rate"
@@ -51,7 +52,7 @@ def test_the_npv_profile_is_the_polynomial_of_the_flows(fleet):
     assert len(profile) == 701
     assert profile["rate"].iloc[0] == -0.99 and profile["rate"].iloc[-1] == 10
     assert profile["rate"].is_monotonic_increasing
-    flows = flows_of(fleet, result)
+    flows = flows_of(result)
     for rate, npv in profile.iloc[::50].itertuples(index=False):
         assert npv == pytest.approx(numpy.polynomial.polynomial.polyval(1 / (1 + rate), flows), rel=1e-12, abs=1e-6)
 

@@ -34,10 +34,9 @@ std::optional<float> firstPassNetPresentValue(model::Project project, const engi
 
 }  // namespace
 
-FactorEvaluator::FactorEvaluator(const model::Project& loaded) : loaded_(loaded), startOfRuns_(loaded)
+FactorEvaluator::FactorEvaluator(const model::Project& loaded)
+    : loaded_(loaded), startOfRuns_(calculationInputs(loaded)), start_(engine::prepareFactorRuns(startOfRuns_))
 {
-    pressCalcKey(startOfRuns_);
-    start_ = engine::prepareFactorRuns(startOfRuns_);
 }
 
 FactorEvaluation FactorEvaluator::evaluate(const engine::Factors& factors) const

@@ -10,13 +10,9 @@ model::Project loadProject(const std::filesystem::path& path)
     model::Project project;
     model::applyDefaults(project);
     files::loadProjectPath(path, project);
-    project.dataState = model::DataState::project;
-    project.keyIn = "N";
     engine::refreshTables(project);
-    project.entryMode = model::EntryMode::itemOrPass;
-    // The data inputs screen names the mode and enters editing.
+    // The data inputs screen names the mode.
     model::nameAnalysisMode(project);
-    project.entryMode = model::EntryMode::editing;
     return project;
 }
 

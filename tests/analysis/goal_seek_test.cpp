@@ -23,10 +23,11 @@ model::Project sample(const char* name)
 }
 
 // The net present value of a plain calculation at the discount rate (the decision metrics').
-float calculatedNetPresentValue(model::Project project)
+float calculatedNetPresentValue(const model::Project& project)
 {
-    EXPECT_EQ(calculate(project), engine::CalculationOutcome::finished);
-    return decisionMetrics(cashFlowsOf(project)).netPresentValue;
+    const engine::Result result = calculate(project);
+    EXPECT_EQ(result.outcome, engine::CalculationOutcome::finished);
+    return decisionMetrics(cashFlowsOf(result.calculated)).netPresentValue;
 }
 
 TEST(GoalSeek, ABreakEvenPricePutBackByHandGivesANetPresentValueWithinADollarOfZero)
@@ -63,9 +64,9 @@ TEST(GoalSeek, TheBreakEvenPriceIsTheProgramsLifeCycleCost)
         const SolveResult solved =
             solveFactor(FactorEvaluator(loaded), FactorName::price, {SolveMetric::netPresentValue, 0});
         ASSERT_EQ(solved.outcome, SolveOutcome::solved) << file;
-        model::Project calculated = loaded;
-        ASSERT_EQ(calculate(calculated), engine::CalculationOutcome::finished) << file;
-        const double lifeCycleCost = calculated.runLifeCycleCost[1];
+        const engine::Result calculated = calculate(loaded);
+        ASSERT_EQ(calculated.outcome, engine::CalculationOutcome::finished) << file;
+        const double lifeCycleCost = calculated.lifeCycleCost();
         EXPECT_NEAR(solved.input.base * solved.factor, lifeCycleCost, 2 * loaded.errorLimitFraction * lifeCycleCost)
             << file;
     }

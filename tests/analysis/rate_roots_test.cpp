@@ -129,9 +129,9 @@ model::Project twoRateVenture()
 
 TEST(RatesOfReturn, AVentureWithTwoRatesHasBothAndTheSearchFindsOne)
 {
-    model::Project project = twoRateVenture();
-    ASSERT_EQ(calculate(project), engine::CalculationOutcome::finished);
-    const RatesOfReturn rates = ratesOfReturn(project);
+    const engine::Result result = calculate(twoRateVenture());
+    ASSERT_EQ(result.outcome, engine::CalculationOutcome::finished);
+    const RatesOfReturn rates = ratesOfReturn(result.calculated);
     EXPECT_EQ(rates.roots.signChanges, 2);
     ASSERT_EQ(rates.roots.roots.size(), 2u);
     EXPECT_NEAR(rates.roots.roots[0], 0.1, 1e-3);
@@ -144,8 +144,9 @@ TEST(RatesOfReturn, AVentureWithTwoRatesHasBothAndTheSearchFindsOne)
 TEST(RatesOfReturn, EverySampleSearchFindsARootWithinSinglePrecisionOfItsRate)
 {
     for (const char* name : {"APARTMNT", "FLEET", "PRINTSHP", "PUMPSTN", "WAREHSE"}) {
-        model::Project project = loadProject(std::string(QUORVEX_SOURCE_DIR) + "/samples/" + name + ".DTA");
-        ASSERT_EQ(calculate(project), engine::CalculationOutcome::finished) << name;
+        const engine::Result result = calculate(loadProject(std::string(QUORVEX_SOURCE_DIR) + "/samples/" + name + ".DTA"));
+        ASSERT_EQ(result.outcome, engine::CalculationOutcome::finished) << name;
+        const model::Project& project = result.calculated;
         const RatesOfReturn rates = ratesOfReturn(project);
         EXPECT_EQ(rates.roots.signChanges, decisionMetrics(cashFlowsOf(project)).signChanges) << name;
         EXPECT_FALSE(rates.roots.roots.empty()) << name;

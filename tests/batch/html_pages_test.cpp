@@ -8,7 +8,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "analysis/calculation_summary.h"
+#include "analysis/calculation_run.h"
 #include "analysis/loaded_project.h"
 #include "analysis/rates_of_return.h"
 #include "batch_fixture.h"
@@ -147,8 +147,7 @@ TEST_P(SamplePages, RendersWithoutAConsoleMessageAndItsBarsStandWhereTheFiguresP
 
     const json shown = inspect(page);
     expectQuietConsole();
-    model::Project project = analysis::loadProject(file);
-    analysis::calculateWithSummary(project);
+    model::Project project = analysis::calculate(analysis::loadProject(file)).calculated;
     report::prepareReportValues(project);
 
     // The cash flows: the outlay at period 0, then the after-tax net cash flows.
