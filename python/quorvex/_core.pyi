@@ -163,7 +163,6 @@ class Project:
     revenue_ad_valorem_rate: float
     spare_value: float
     tax_rate: float
-    wink_rate: float
     working_capital_rate: float
     # Numbers the program derives or keeps for itself.
     @property
@@ -294,8 +293,6 @@ class Project:
     def variable_cost_factor(self) -> float: ...
     @property
     def variable_cost_share(self) -> float: ...
-    @property
-    def wipe_count(self) -> float: ...
     @property
     def within_life_flag(self) -> float: ...
     # Texts set as their screens take them.
