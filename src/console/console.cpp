@@ -139,23 +139,20 @@ void Console::drawFrame()
     printText(bottom);
 }
 
-void Console::wipe(float& winkRate, float& wipeCount)
+void Console::wipe(bool animated, float winkRate, std::string_view hint)
 {
     static const std::string field(80, '\xB0');                                      // ░
     static const std::string topBar = "\xBA" + std::string(78, '\xC2') + "\xBA";     // ║┬┬┬║
     static const std::string bottomBar = "\xBA" + std::string(78, '\xC1') + "\xBA";  // ║┴┴┴║
-    if (winkRate == 0) wipeCount = wipeCount + 1;
-    if (wipeCount > 3 && winkRate == 0) winkRate = 800;
-    if (wipeCount >= 4) {
-        if (wipeCount < 8) wipeCount = wipeCount + 1;
+    if (animated) {
         for (int r = 1; r <= 12; ++r) {
             locate(r, 1);
             setColor(blue, black);
             printText(field);
-            if (r == 2 && wipeCount < 7) {
+            if (r == 2 && !hint.empty()) {
                 locate(2, 17);
                 setColor(white, blue);
-                printText("TOO SLOW?   GO TO 'ETC' MENU & INCREASE WINK RATE.", true);
+                printText(hint, true);
             }
             locate(r + 1, 1);
             setColor(lightCyan, blue);

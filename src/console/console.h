@@ -65,8 +65,10 @@ public:
     void clearFunctionKeys() {}
     // The double-line frame: rows 1 and 24 and the sides of rows 2 to 23, in green.
     void drawFrame();
-    // The wipe between screens, with the wink rate and wipe count of the project.
-    void wipe(float& winkRate, float& wipeCount);
+    // The wipe between screens: when animated, a shaded field closing from the top and
+    // the bottom in twelve steps, each pausing winkRate counts when it is 1 or more, with
+    // the hint on row 2 when there is one; then the screen cleared in yellow on black.
+    void wipe(bool animated, float winkRate, std::string_view hint);
 
     // Shows the screen now (the wipe's steps, progress that should be seen at once).
     void flush() { terminal_.show(screen_); }

@@ -146,35 +146,19 @@ TEST_F(ConsoleTest, FrameReplacesTextInColumnsOneAndEighty)
     EXPECT_EQ(console.screen().foreground, 2);
 }
 
-struct WipeStep {
-    float countBefore;
-    float rateBefore;
-    bool animated;
-    bool hint;
-    float countAfter;
-    float rateAfter;
-};
-
-TEST_F(ConsoleTest, WipeCountsAndAnimatesAtTheWinkRate)
+TEST_F(ConsoleTest, AWipePausesAtTheWinkRateAndEndsWithAClearedScreen)
 {
-    const WipeStep steps[] = {
-        {0, 0, false, false, 1, 0},    {1, 0, false, false, 2, 0},    {2, 0, false, false, 3, 0},
-        {3, 0, true, true, 5, 800},    {5, 800, true, true, 6, 800},  {6, 800, true, false, 7, 800},
-        {7, 800, true, false, 8, 800}, {8, 800, true, false, 8, 800},
-    };
-    float winkRate = 0;
-    float wipeCount = 0;
-    for (const WipeStep& step : steps) {
-        ASSERT_EQ(wipeCount, step.countBefore);
-        ASSERT_EQ(winkRate, step.rateBefore);
+    const struct {
+        bool animated;
+        float winkRate;
+        double paused;
+    } wipes[] = {{true, 800, 12 * 800}, {true, 0.5f, 0}, {true, -1, 0}, {false, 800, 0}};
+    for (const auto& wipe : wipes) {
         const double pausedBefore = terminal.pausedCounts();
         console.locate(2, 17);
         console.printText("x");
-        console.wipe(winkRate, wipeCount);
-        EXPECT_EQ(terminal.pausedCounts() - pausedBefore, step.animated ? 12 * 800 : 0)
-            << "wipe at count " << step.countBefore;
-        EXPECT_EQ(wipeCount, step.countAfter);
-        EXPECT_EQ(winkRate, step.rateAfter);
+        console.wipe(wipe.animated, wipe.winkRate, "");
+        EXPECT_EQ(terminal.pausedCounts() - pausedBefore, wipe.paused) << wipe.animated << " " << wipe.winkRate;
         EXPECT_EQ(row(2), std::string(80, ' ')) << "the wipe ends with a cleared screen";
         EXPECT_EQ(console.screen().foreground, 14);
         EXPECT_EQ(console.screen().border, 15);
@@ -183,15 +167,13 @@ TEST_F(ConsoleTest, WipeCountsAndAnimatesAtTheWinkRate)
 
 TEST_F(ConsoleTest, WipeShowsTheHintAndLeavesTheShadedField)
 {
-    float winkRate = 0;
-    float wipeCount = 3;
     // Stop the wipe just before its closing clear by reading the screen at the last pause.
     struct Capture : ScriptedTerminal {
         Screen last;
         void show(const Screen& screen) override { last = screen; }
     } capture;
     Console shown(capture);
-    shown.wipe(winkRate, wipeCount);
+    shown.wipe(true, 800, "TOO SLOW?   GO TO 'ETC' MENU & INCREASE WINK RATE.");
     const Screen& s = capture.last;
     EXPECT_EQ(text::toUtf8(s.rowText(2)).substr(0, 16 * 3), [] {
         std::string r;
@@ -204,21 +186,6 @@ TEST_F(ConsoleTest, WipeShowsTheHintAndLeavesTheShadedField)
     EXPECT_EQ(s.at(12, 1).character, 0xB0);
     EXPECT_EQ(s.at(13, 2).character, 0xC1);  // the bottom bar stops just below the middle
     EXPECT_EQ(s.at(14, 1).character, 0xB0);
-}
-
-TEST_F(ConsoleTest, WinkRateBelowOneAnimatesWithoutDelayAndAnotherRateStopsTheCount)
-{
-    float winkRate = -1;
-    float wipeCount = 5;
-    console.wipe(winkRate, wipeCount);
-    EXPECT_EQ(wipeCount, 6);
-    EXPECT_EQ(terminal.pausedCounts(), 0);
-
-    winkRate = 300;
-    wipeCount = 2;
-    for (int i = 0; i < 5; ++i) console.wipe(winkRate, wipeCount);
-    EXPECT_EQ(wipeCount, 2);
-    EXPECT_EQ(terminal.pausedCounts(), 0);
 }
 
 }  // namespace
