@@ -76,7 +76,7 @@ Route openOutputScreen(App& app)
 {
     model::Project& project = app.project;
     if (app.session.dataState == DataState::noProject) return refuseNoData(app, red);
-    report::prepareReportValues(project);
+    project = report::preparedForViews(project);
     app.session.windowFirst = app.session.firstShownPeriod;
     project.reinvestmentRate = project.simReinvestmentRate;
     return runOutputScreen(app, OutputPage::revenue);
