@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "batch/rate_sections.h"
 #include "batch/svg_charts.h"
 #include "model/period_extension.h"
 #include "report/report_values.h"
@@ -25,7 +26,7 @@ svg .bin { fill: #7a9cc6; stroke: #fff; }
 svg .bar[data-side="minus"], svg text.minus { fill: #c0504d; } svg .bar[data-side="plus"], svg text.plus { fill: #3a6ea5; }
 svg .zero, svg .base { stroke: #333; } svg .hurdle { stroke: #c00; stroke-width: 2; }
 svg .cumulative, svg .s-curve { fill: none; stroke: #e09020; stroke-width: 2; }
-svg .mark { fill: #c00; } svg text { font-size: 11px; fill: #333; }
+svg .mark, svg .root { fill: #c00; } svg .profile { fill: none; stroke: #3a6ea5; stroke-width: 2; } svg text { font-size: 11px; fill: #333; }
 </style>)";
 
 std::string figure(float value, const char* format)
@@ -114,7 +115,7 @@ std::vector<double> flowsOf(const model::Project& project)
 std::string sensitivityChart(const model::Project& project)
 {
     const bool lifeCycle = project.modeLifeCycle >= 1;
-    const model::RunTable& table = lifeCycle ? project.runLifeCycleCost : project.runRate;
+    const model::RunTable& table = lifeCycle ? project.sensitivityLifeCycleCosts : project.sensitivityRates;
     const char* names[] = {"UNITS", "$'S/UNIT", "VARIABLE COSTS", "FIXED COSTS", "FIXED ASSETS"};
     std::vector<TornadoCase> cases;
     for (int group = 0; group < 5; ++group) cases.push_back({names[group], table[2 + 3 * group], table[4 + 3 * group]});
@@ -187,7 +188,7 @@ std::string projectPage(const ProjectOutcome& outcome)
     if (outcome.status == ProjectStatus::ok) {
         page += metricsTable(outcome.metrics);
         page += "<h2>After-tax net cash flows and their running sum</h2>\n" + cashFlowChart(flowsOf(outcome.project));
-        page += sensitivityChart(outcome.project) + distributionChart(outcome.project);
+        page += sensitivityChart(outcome.project) + rateSections(outcome) + distributionChart(outcome.project);
     }
     if (outcome.risk) page += riskSection(*outcome.risk);
     return page + "<p><a href=\"index.html\">All projects</a></p>\n</body></html>\n";
@@ -213,10 +214,10 @@ std::string indexPage(const std::vector<IndexEntry>& entries)
     };
     for (const IndexEntry& entry : entries) {
         page += "<tr><td class=\"text\" data-sort=\"" + htmlEscaped(entry.file) + "\"><a href=\"" +
-                htmlEscaped(relativeLink(entry.page)) + "\">" + htmlEscaped(entry.file) + "</a></td>" + text(entry.title) +
-                text(entry.mode) + number(entry.rate, "%.4f") + number(entry.lifeCycleCost, "%.3f") +
-                number(entry.capitalizedValue, "%.0f") + number(entry.netPresentValue, "%.0f") + text(entry.status) +
-                "</tr>\n";
+                htmlEscaped(relativeLink(entry.page)) + "\">" + htmlEscaped(entry.file) + "</a></td>" +
+                text(entry.title) + text(entry.mode) + number(entry.rate, "%.4f") +
+                number(entry.lifeCycleCost, "%.3f") + number(entry.capitalizedValue, "%.0f") +
+                number(entry.netPresentValue, "%.0f") + text(entry.status) + "</tr>\n";
     }
     // Sorting: a click on a head sorts by its column, a second click the other way; cells
     // without a number go last.

@@ -4,6 +4,7 @@
 
 #include "batch/json_writer.h"
 #include "batch/risk_json.h"
+#include "batch/solve_json.h"
 #include "model/period_extension.h"
 #include "model/project_fields.h"
 #include "report/report_values.h"
@@ -91,10 +92,12 @@ void writeResults(JsonWriter& json, const ProjectOutcome& outcome)
     } else {
         json.null();
     }
-    json.key("runRates").values(runs(project.runRate));
-    json.key("runLifeCycleCosts").values(runs(project.runLifeCycleCost));
+    json.key("runRates").values(runs(project.sensitivityRates));
+    json.key("runLifeCycleCosts").values(runs(project.sensitivityLifeCycleCosts));
     writeShares(json, project);
     writeMetrics(json, outcome.metrics);
+    writeRatesOfReturn(json, outcome.rates, outcome.metrics.modifiedInternalRate);
+    writeBreakEven(json, outcome.breakEven);
     writeValues(json, project);
     writePeriods(json, project);
 }
@@ -119,6 +122,7 @@ std::string jsonLine(const ProjectOutcome& outcome)
     } else {
         writeResults(json, outcome);
     }
+    if (outcome.solve) writeSolve(json.key("solve"), *outcome.solve);
     if (outcome.risk) writeRisk(json.key("risk"), *outcome.risk);
     json.endObject();
     return json.text();

@@ -47,8 +47,6 @@ constexpr Field<float> numbers[] = {
     {"errorLimitFraction", &Controls::errorLimitFraction, FieldGroup::controls},
     {"errorLimitDollars", &Controls::errorLimitDollars, FieldGroup::controls},
     {"iterationLimit", &Controls::iterationLimit, FieldGroup::controls},
-    {"winkRate", &Controls::winkRate, FieldGroup::controls},
-    {"wipeCount", &Controls::wipeCount, FieldGroup::controls},
     {"priceFactor", &EngineState::priceFactor, FieldGroup::engine},
     {"unitsFactor", &EngineState::unitsFactor, FieldGroup::engine},
     {"variableCostFactor", &EngineState::variableCostFactor, FieldGroup::engine},
@@ -98,7 +96,8 @@ constexpr Field<float> numbers[] = {
     {"taxCostShare", &EngineState::taxCostShare, FieldGroup::engine},
     {"netRevenueTotal", &EngineState::netRevenueTotal, FieldGroup::engine},
     {"depreciationTotal", &EngineState::depreciationTotal, FieldGroup::engine},
-    {"totalLifeCycleCost", &ReportValues::totalLifeCycleCost, FieldGroup::report},
+    {"totalLifeCycleCost", &EngineState::totalLifeCycleCost, FieldGroup::engine},
+    {"endingEquity", &ReportValues::endingEquity, FieldGroup::report},
 };
 
 constexpr Field<std::string> texts[] = {
