@@ -1,15 +1,19 @@
 #include "analysis/loaded_project.h"
 
+#include <sstream>
+#include <string>
+
 #include "engine/table_refresh.h"
+#include "files/project_file.h"
 #include "files/project_store.h"
+#include "model/finite_values.h"
 
 namespace quorvex::analysis {
+namespace {
 
-model::Project loadProject(const std::filesystem::path& path)
+// What Old.dta does once the file is read.
+void finishLoad(model::Project& project)
 {
-    model::Project project;
-    model::applyDefaults(project);
-    files::loadProjectPath(path, project);
     project.dataState = model::DataState::project;
     project.keyIn = "N";
     engine::refreshTables(project);
@@ -17,7 +21,36 @@ model::Project loadProject(const std::filesystem::path& path)
     // The data inputs screen names the mode and enters editing.
     model::nameAnalysisMode(project);
     project.entryMode = model::EntryMode::editing;
+}
+
+}  // namespace
+
+model::Project loadProject(const std::filesystem::path& path)
+{
+    model::Project project;
+    model::applyDefaults(project);
+    files::loadProjectPath(path, project);
+    finishLoad(project);
     return project;
+}
+
+std::optional<model::RunTimeError> reloadFault(const model::Project& project)
+{
+    try {
+        std::ostringstream saved;
+        files::writeProjectFile(project, saved);
+        std::istringstream file(saved.str());
+        model::Project loaded;
+        model::applyDefaults(loaded);
+        files::readProjectFile(file, loaded);
+        finishLoad(loaded);
+        if (const auto value = model::firstNonFiniteValue(loaded))
+            return model::RunTimeError(model::errorNumber::overflow,
+                                       std::string(value->name) + " grows too large when the file is loaded");
+    } catch (const model::RunTimeError& error) {
+        return error;
+    }
+    return std::nullopt;
 }
 
 }  // namespace quorvex::analysis

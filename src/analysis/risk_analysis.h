@@ -60,7 +60,7 @@ struct RiskAnalysis {
     RiskMeasure measure = RiskMeasure::rateOfReturn;
     std::uint64_t seed = 1;
     std::optional<Hurdle> hurdle;
-    std::vector<TrialResult> trials;  // trial i at index i
+    std::vector<TrialResult> trials;  // trial i at index i (factors and all 0 when not run)
     std::size_t trialsRun = 0;
     std::size_t uncomputable = 0;  // trials run that gave no value of the measure
     bool stopped = false;          // the stop flag ended the trials early

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,10 +102,15 @@ TEST(BatchProgram, ExitStatusesAndNoProgressBarThroughAPipe)
     EXPECT_EQ(runProgram({"--nonsense"}).status, 2);
 }
 
-TEST(BatchProgram, CtrlCStopsARiskAnalysisAndReportsTheTrialsDone)
+TEST(BatchProgram, CtrlCStopsARiskAnalysisAtOnceAndReportsTheTrialsDone)
 {
+    const auto started = std::chrono::steady_clock::now();
     const ProgramRun run =
         runProgram({"--risk", "2000000", testing::samplePath("FLEET.DTA")}, std::chrono::milliseconds(400));
+    const auto late = std::chrono::steady_clock::now() - started - std::chrono::milliseconds(400);
+    std::cout << "ended " << std::chrono::duration_cast<std::chrono::milliseconds>(late).count()
+              << " ms after SIGINT\n";
+    EXPECT_LT(late, std::chrono::milliseconds(1000)) << "the trials not yet drawn hold up no stop";
     EXPECT_EQ(run.status, 130) << run.err;
     EXPECT_NE(run.out.find("trials run of 2000000"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("(stopped)"), std::string::npos) << run.out;
