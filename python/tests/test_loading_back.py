@@ -55,3 +55,22 @@ def test_a_series_view_written_past_what_loads_back_is_not_saved(fleet, tmp_path
     with pytest.raises(errors.Error):
         fleet.save(path)
     assert path.read_bytes() == saved
+
+
+def test_a_title_keeps_its_blanks_through_a_save(fleet, tmp_path):
+    fleet.project_title = "  NORTH MILL  "
+    fleet.save(tmp_path / "BLANKS.DTA")
+    assert quorvex.load(tmp_path / "BLANKS.DTA").project_title == "  NORTH MILL  "
+
+
+@pytest.mark.parametrize("answer", ["\0", "\n", "Y" * 3000, "YES", "", "1"])
+def test_the_rs_equity_answer_is_one_letter(fleet, answer):
+    with pytest.raises(errors.EntryRefused, match="one letter"):
+        fleet.rs_equity_answer = answer
+
+
+def test_any_rs_equity_answer_but_y_is_taken_as_n(fleet):
+    fleet.rs_equity_answer = "y"
+    assert fleet.rs_equity_answer == "y"
+    fleet.rs_equity_answer = "q"
+    assert fleet.rs_equity_answer == "N"

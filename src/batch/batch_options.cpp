@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "batch/factor_options.h"
+#include "batch/terminal_text.h"
 
 namespace quorvex::batch {
 namespace {
@@ -97,7 +98,7 @@ RiskOptions riskOptionsOf(const RiskArguments& risk)
 
 int usageError(std::ostream& err, const std::string& message)
 {
-    err << "quorvex-batch: " << message << "\n" << usageLine << "\nTry 'quorvex-batch --help' for more.\n";
+    err << "quorvex-batch: " << terminalText(message) << "\n" << usageLine << "\nTry 'quorvex-batch --help' for more.\n";
     return 2;
 }
 
