@@ -21,18 +21,29 @@ public:
     void capitalizedValueFound(float) override {}
 };
 
+// The earlier engine calculates the project in place (runCalculation); today's returns
+// the calculated project (calculate). Both are found through the progress argument.
+template <typename Project>
+CalculationEnd calculateIn(Project& project)
+{
+    SilentProgress progress;
+    if constexpr (requires { runCalculation(project, progress); }) {
+        const auto result = runCalculation(project, progress);
+        return {result.outcome == quorvex::engine::CalculationOutcome::finished, result.passes};
+    } else {
+        const auto result = calculate(project, {}, progress);
+        project = result.calculated;
+        return {result.outcome == quorvex::engine::CalculationOutcome::finished, result.passes};
+    }
+}
+
 struct EngineAdapter {
     using Project = quorvex::model::Project;
     static Project utilityProject(float rateOfReturn, float lifeCycle, float presentValue)
     {
         return quorvex::testing::utilityProject(rateOfReturn, lifeCycle, presentValue);
     }
-    static CalculationEnd runCalculation(Project& project)
-    {
-        SilentProgress progress;
-        const quorvex::engine::CalculationResult result = quorvex::engine::runCalculation(project, progress);
-        return {result.outcome == quorvex::engine::CalculationOutcome::finished, result.passes};
-    }
+    static CalculationEnd runCalculation(Project& project) { return calculateIn(project); }
     static void startPass(Project& project) { quorvex::engine::startPass(project); }
     static void runPass(Project& project) { quorvex::engine::runPass(project); }
 };

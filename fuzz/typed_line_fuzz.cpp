@@ -81,7 +81,6 @@ Project smallProject()
     project.firstUnits = 100;
     project.firstRevenuePerUnit = 12;
     project.firstPayrollPerPeriod = 500;
-    project.entryMode = quorvex::model::EntryMode::editing;
     return project;
 }
 

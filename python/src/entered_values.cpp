@@ -105,7 +105,7 @@ void setText(model::Project& project, Text member, const std::string& value)
             refuseEntry("the analysis option is one of RR, LC and PV (or rr, lc, pv), not \"" + value + "\"");
         model::chooseAnalysisMode(project, value);
         project.analysisOption = value;
-        showDataInputs(project);
+        model::nameAnalysisMode(project);
         return;
     }
     if (member == &P::projectTitle) checkFileText(value, "the title");
@@ -124,16 +124,7 @@ void setText(model::Project& project, Text member, const std::string& value)
 void endItemEdit(model::Project& project, bool deriveValues)
 {
     if (deriveValues) model::deriveEntryValues(project);
-    project.keyIn = "N";
-    project.entryMode = model::EntryMode::itemOrPass;
     model::extendPeriods(project);
-    showDataInputs(project);
-}
-
-void showDataInputs(model::Project& project)
-{
-    project.entryMode = model::EntryMode::editing;
-    project.editItem = 0;
     model::nameAnalysisMode(project);
 }
 

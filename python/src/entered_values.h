@@ -51,9 +51,6 @@ void setText(model::Project& project, Text member, const std::string& value);
 // and the data inputs screen's state (editing, the mode named).
 void endItemEdit(model::Project& project, bool deriveValues);
 
-// The state the data inputs screen leaves when it is shown.
-void showDataInputs(model::Project& project);
-
 // Refuses a title or label character that would not read back from the project file.
 void checkFileText(const std::string& text, const char* what);
 

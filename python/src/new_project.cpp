@@ -142,10 +142,7 @@ void enterCurves(Project& project, const Entries& entries)
         return true;
     };
     curve("learning_curve", model::applyLearningCurve);
-    if (curve("market_entry_curve", model::applyMarketEntryCurve)) {
-        project.keyIn = "N";
-        engine::refreshTables(project);
-    }
+    if (curve("market_entry_curve", model::applyMarketEntryCurve)) engine::refreshTables(project);
 }
 
 }  // namespace
@@ -154,21 +151,17 @@ model::Project newProject(const py::kwargs& kwargs)
 {
     Entries entries(kwargs);
     Project project;
-    project.dataState = model::DataState::project;
-    project.keyIn = "1";
     model::applyDefaults(project);
     enterLabels(project, entries);
     enterHeading(project, entries);
     enterNumbers(project, entries);
     enterList(project, entries, "new_fixed_assets");
-    // The answer to " CASH FLOW ENTRIES: (F)IRST OR (S)PECIFIC PERIODS ".
-    project.keyIn = "F";
-    for (const char* name : chainLists)
-        if (enterList(project, entries, name)) project.keyIn = "S";
+    // The period lists of the answer "S" to the cash-flow question.
+    for (const char* name : chainLists) enterList(project, entries, name);
     model::deriveEntryValues(project);
     model::extendPeriods(project);
     enterCurves(project, entries);
-    showDataInputs(project);
+    model::nameAnalysisMode(project);
     for (const char* name : taxLists)
         if (enterList(project, entries, name)) endItemEdit(project, false);
     return project;

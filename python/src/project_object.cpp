@@ -64,7 +64,7 @@ auto curve(void (*apply)(Project&))
             project.curvePercent = curvePercent;
             project.curveRate = curveRate;
             apply(project);
-            showDataInputs(project);
+            model::nameAnalysisMode(project);
         });
     };
 }
@@ -73,10 +73,8 @@ void refreshTables(Project& project)
 {
     const auto kept = std::make_unique<Project>(project);
     try {
-        project.keyIn = "N";
         engine::refreshTables(project);
-        project.entryMode = model::EntryMode::itemOrPass;
-        showDataInputs(project);
+        model::nameAnalysisMode(project);
     } catch (...) {
         project = *kept;
         throw;
@@ -100,10 +98,11 @@ void bindProject(py::module_& module)
     bindProjectValues(project);
     project
         .def("calculate", &calculate,
-             "Calculates the project as the Calc key does, with the GIL released, and returns its Result. On success "
-             "the project takes the changes of the calculation, as in the program (a derived equity, the life-cycle "
-             "prices, the capitalized investment). Raises CannotCompute, NoAnalysisMode or ArithmeticFault, and then "
-             "leaves the project as it was.")
+             "Calculates the project as the Calc key does, with the GIL released, and returns its Result. The project "
+             "is not changed: the same project gives the same result however often and in whatever order it is "
+             "calculated or analysed. The solved figures (a derived equity, the life-cycle price, the capitalized "
+             "value) are on the Result, and Result.project is the project as the program leaves it after Calc. "
+             "Raises CannotCompute, NoAnalysisMode or ArithmeticFault.")
         .def("save", &save, py::arg("path"),
              "Writes the project file (Version 3.0) by its host path through the safe replace: a failed save "
              "(FileError) leaves an earlier file as it was.")

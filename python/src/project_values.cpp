@@ -26,7 +26,6 @@ const char* groupText(FieldGroup group)
     switch (group) {
     case FieldGroup::data: return "project data";
     case FieldGroup::controls: return "the controls";
-    case FieldGroup::navigation: return "the screens' flow state";
     case FieldGroup::engine: return "the calculation's working values";
     case FieldGroup::report: return "the report values";
     }

@@ -39,6 +39,8 @@ constexpr FigureOf figures[] = {
      "The total life-cycle cost (TLC) of a life-cycle analysis; None in the other modes."},
     {"capitalized_value", [](const Project& p) -> Figure { return p.modePresentValue > 0 ? Figure(p.beginningInvestment) : std::nullopt; },
      "The capitalized present value of a present-value analysis (the beginning investment it found); None in the other modes."},
+    {"price", [](const Project& p) -> Figure { return p.modeLifeCycle > 0 ? Figure(p.revenuePerUnit[1]) : std::nullopt; },
+     "The first period's price that a life-cycle analysis solved for and the program stores in its project after Calc; None in the other modes."},
     {"equity", [](const Project& p) -> Figure { return p.initialEquity; },
      "The initial equity the calculation ran with (an N.L. or R.S. equity when it derived one)."},
     {"ending_equity", [](const Project& p) -> Figure { return p.equityBalance; },
@@ -160,23 +162,24 @@ py::dict metricsOf(const Result& result)
 
 }  // namespace
 
-Result calculate(Project& project)
+Result calculate(const Project& project)
 {
-    const auto working = std::make_unique<Project>(project);
+    // The inputs are copied while the GIL is held: another thread may change the project.
+    const auto inputs = std::make_unique<Project>(project);
+    auto calculated = std::make_unique<engine::Result>();
     std::shared_ptr<Project> prepared;
-    engine::CalculationOutcome outcome;
     {
         py::gil_scoped_release released;
-        outcome = analysis::calculate(*working);
-        if (outcome == engine::CalculationOutcome::finished) {
-            prepared = std::make_shared<Project>(*working);
+        *calculated = analysis::calculate(*inputs);
+        if (calculated->outcome == engine::CalculationOutcome::finished) {
+            prepared = std::make_shared<Project>(calculated->calculated);
             report::prepareReportValues(*prepared);
         }
     }
-    if (outcome == engine::CalculationOutcome::failed) raiseError("CannotCompute", 0, "CAN'T COMPUTE DATA!");
-    if (outcome == engine::CalculationOutcome::needsMode)
+    if (calculated->outcome == engine::CalculationOutcome::failed)
+        raiseError("CannotCompute", 0, "CAN'T COMPUTE DATA!");
+    if (calculated->outcome == engine::CalculationOutcome::needsMode)
         raiseError("NoAnalysisMode", 0, "no analysis mode is chosen: set analysis_option to RR, LC or PV");
-    project = *working;
     return Result{std::move(prepared)};
 }
 
@@ -214,6 +217,11 @@ void bindResult(py::module_& module)
             "The report's period lines as a DataFrame (float32), a copy: one row for each period 1 to "
             "analysis_periods, one column for each line named as the report names it (\"UNITS\", \"A.T. NET CASH "
             "FLOW\", the line labels, ...; the accumulated, borrowed and reinvested cash in thousands).")
+        .def_property_readonly(
+            "project", [](const Result& r) { return Project(*r.project); },
+            "A copy of the project as the program leaves it after Calc: the life-cycle prices, the capitalized "
+            "investment or the derived equity in place, and the tables of the final display pass (to save what "
+            "the program would save).")
         .def("report", &reportOf, py::arg("kind") = "pagewise",
              "The report as text: \"pagewise\", \"sideways\" and \"comma_delimited\" are the .PRN files (encoded "
              "as cp437, byte for byte the file), \"printer\" the printed report with its control characters.");

@@ -15,11 +15,10 @@ struct Result {
     std::shared_ptr<const model::Project> project;
 };
 
-// Calculates as the Calc key does, with the GIL released: on success the project takes
-// the changes of the calculation (the found equity, the life-cycle prices, the
-// capitalized investment). A calculation that fails or faults raises and leaves the
-// project as it was.
-Result calculate(model::Project& project);
+// Calculates as the Calc key does, with the GIL released. The project is not changed:
+// the same project gives the same result however often it is calculated. A
+// calculation that fails or faults raises.
+Result calculate(const model::Project& project);
 
 void bindResult(pybind11::module_& module);
 

@@ -86,7 +86,7 @@ def test_values_set_by_name_save_the_file_the_screens_save(fleet, tmp_path):
 
 def test_derived_and_read_only_values(fleet):
     for name in ["beginning_investment", "fixed_asset_ad_valorem_cost", "base_price_per_unit", "escalation_factor",
-                 "mode_life_cycle", "shown_borrowing_rate", "run_number", "entry_mode"]:
+                 "mode_life_cycle", "shown_borrowing_rate", "run_number"]:
         with pytest.raises(AttributeError):
             setattr(fleet, name, 1)
     fleet.land_cost = 10000
@@ -166,7 +166,7 @@ def test_new_stores_the_entries_as_the_guided_entry_does():
     assert mill.new_fixed_assets[3] == 20000
     assert mill.units[8] == 1000 and mill.units[9] == 0  # extended over the life
     assert mill.revenue_per_unit[3] == pytest.approx(50 * 1.05**2, rel=1e-6)
-    assert mill.analysis_option == " R.O.R." and mill.entry_mode == 5
+    assert mill.analysis_option == " R.O.R."
 
 
 def test_new_saves_the_file_of_the_guided_entry(tmp_path):

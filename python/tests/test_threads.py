@@ -40,12 +40,13 @@ def test_eight_threads_give_the_results_of_one():
     assert outcomes(projects, 8) == alone
 
 
-def test_a_project_is_calculated_in_place_as_the_calc_key_does():
-    projects = variants(5)
-    for project in projects:
+def test_a_calculation_leaves_the_project_as_it_was():
+    for project in variants(5):
         before = project.copy()
         result = project.calculate()
-        # The changes of the calculation stay in the project; the result keeps its own copy.
-        assert project.run_rate[1] == result.rate != before.run_rate[1]
+        assert project.run_rate.tobytes() == before.run_rate.tobytes()
+        assert project.revenue_per_unit.tobytes() == before.revenue_per_unit.tobytes()
+        # The project as the program leaves it after Calc is the result's.
+        assert result.project.run_rate[1] == result.rate
         project.revenue_per_unit[1:] = 0
         assert result.periods["DOLLARS/UNIT"].iloc[0] > 0

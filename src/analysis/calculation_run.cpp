@@ -4,25 +4,23 @@
 
 namespace quorvex::analysis {
 
-void pressCalcKey(model::Project& project)
+model::Project calculationInputs(const model::Project& loaded)
 {
-    model::restoreEnteredRates(project);
-    model::applyRateRule(project);
-    model::setForCalcKey(project);
+    model::Project inputs = loaded;
+    model::restoreEnteredRates(inputs);
+    model::applyRateRule(inputs);
+    return inputs;
 }
 
-engine::CalculationOutcome calculate(model::Project& project, engine::Progress& progress)
+engine::Result calculate(const model::Project& loaded, engine::Progress& progress)
 {
-    pressCalcKey(project);
-    const engine::CalculationOutcome outcome = engine::runCalculation(project, progress).outcome;
-    if (outcome != engine::CalculationOutcome::needsMode) project.entryMode = model::EntryMode::itemOrPass;
-    return outcome;
+    return engine::calculate(calculationInputs(loaded), {}, progress);
 }
 
-engine::CalculationOutcome calculate(model::Project& project)
+engine::Result calculate(const model::Project& loaded)
 {
     engine::SilentProgress silent;
-    return calculate(project, silent);
+    return calculate(loaded, silent);
 }
 
 }  // namespace quorvex::analysis

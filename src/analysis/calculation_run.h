@@ -1,4 +1,5 @@
 // A calculation as the Calc key runs it on a loaded project, for the headless tools.
+// The project is not changed: the result holds what the calculation found.
 #pragma once
 
 #include "engine/calculation.h"
@@ -7,14 +8,14 @@
 
 namespace quorvex::analysis {
 
-// The command bar's restoring entry and its Calc key on the project as the data inputs
-// screen leaves it: the state a calculation starts from.
-void pressCalcKey(model::Project& project);
+// The project as the Calc key finds it after the command bar's restoring entry: the
+// entered borrowing and reinvestment rates in place, with the rate rule applied.
+model::Project calculationInputs(const model::Project& loaded);
 
-// pressCalcKey, then the whole calculation. An arithmetic fault throws
-// model::RunTimeError (11, 6 or 5); the project is then as far as the calculation got.
-engine::CalculationOutcome calculate(model::Project& project, engine::Progress& progress);
+// The whole calculation of calculationInputs(loaded), carrying nothing from before. An
+// arithmetic fault throws model::RunTimeError (11, 6 or 5).
+engine::Result calculate(const model::Project& loaded, engine::Progress& progress);
 // The same with no progress shown.
-engine::CalculationOutcome calculate(model::Project& project);
+engine::Result calculate(const model::Project& loaded);
 
 }  // namespace quorvex::analysis

@@ -4,6 +4,7 @@
 
 #include "engine/discounting.h"
 #include "model/period_extension.h"
+#include "numeric/power.h"
 
 namespace quorvex::analysis {
 namespace {
@@ -46,7 +47,7 @@ std::optional<float> modifiedInternalRate(const CashFlows& cashFlows)
         if (flow < 0) presentOfNegative = presentOfNegative + -flow / power(cashFlows.borrowingRate, p);
     }
     if (periods < 1 || !(futureOfPositive > 0) || !(presentOfNegative > 0)) return std::nullopt;
-    return std::pow(futureOfPositive / presentOfNegative, 1.0f / static_cast<float>(periods)) - 1;
+    return numeric::power(futureOfPositive / presentOfNegative, 1.0f / static_cast<float>(periods)) - 1;
 }
 
 int signChanges(const CashFlows& cashFlows)

@@ -14,13 +14,9 @@ namespace {
 // What Old.dta does once the file is read.
 void finishLoad(model::Project& project)
 {
-    project.dataState = model::DataState::project;
-    project.keyIn = "N";
     engine::refreshTables(project);
-    project.entryMode = model::EntryMode::itemOrPass;
-    // The data inputs screen names the mode and enters editing.
+    // The data inputs screen names the mode.
     model::nameAnalysisMode(project);
-    project.entryMode = model::EntryMode::editing;
 }
 
 }  // namespace

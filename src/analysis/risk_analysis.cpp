@@ -78,8 +78,7 @@ RiskAnalysis analyseRisk(const model::Project& loaded, const RiskSettings& setti
     analysis.measure = riskMeasureOf(loaded);
     analysis.seed = settings.seed;
     analysis.hurdle = hurdleOf(loaded, analysis.measure, settings.hurdle);
-    model::Project start = loaded;
-    pressCalcKey(start);
+    model::Project start = calculationInputs(loaded);
     analysis.start = engine::prepareFactorRuns(start);
     if (analysis.start != engine::FactorRunStart::ready) return analysis;
 

@@ -12,8 +12,6 @@
 namespace quorvex::batch {
 namespace {
 
-using model::FieldGroup;
-
 const char* statusName(ProjectStatus status)
 {
     switch (status) {
@@ -62,12 +60,11 @@ void writeShares(JsonWriter& json, const model::Project& project)
     json.endObject();
 }
 
-// The numbers of the project file and of the calculation: not the screens' flow state.
+// The numbers of the project file and of the calculation.
 void writeValues(JsonWriter& json, const model::Project& project)
 {
     json.key("values").beginObject();
-    for (const model::Field<float>& field : model::numberFields())
-        if (field.group != FieldGroup::navigation) json.key(field.name).value(project.*field.member);
+    for (const model::Field<float>& field : model::numberFields()) json.key(field.name).value(project.*field.member);
     json.endObject();
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "analysis/calculation_run.h"
 #include "analysis/loaded_project.h"
 #include "analysis/report_text.h"
 #include "model/run_time_error.h"
@@ -37,7 +38,7 @@ void writeReports(ProjectOutcome& outcome, const BatchOptions& options)
 void calculate(ProjectOutcome& outcome)
 {
     try {
-        outcome.calculation = analysis::calculateWithSummary(outcome.project);
+        outcome.calculation = analysis::calculate(outcome.project);
     } catch (const model::RunTimeError& error) {
         outcome.status = ProjectStatus::cantCompute;
         outcome.errorNumber = error.number();
@@ -45,7 +46,10 @@ void calculate(ProjectOutcome& outcome)
         return;
     }
     switch (outcome.calculation.outcome) {
-    case engine::CalculationOutcome::finished: outcome.status = ProjectStatus::ok; return;
+    case engine::CalculationOutcome::finished:
+        outcome.status = ProjectStatus::ok;
+        outcome.project = outcome.calculation.calculated;
+        return;
     case engine::CalculationOutcome::failed:
         outcome.status = ProjectStatus::cantCompute;
         outcome.statusText = "can't compute";

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/calculation_summary.h"
 #include "analysis/decision_metrics.h"
 #include "analysis/parallel_indices.h"
 #include "analysis/risk_analysis.h"
 #include "batch/batch_options.h"
+#include "engine/calculation.h"
 #include "model/project.h"
 
 namespace quorvex::batch {
@@ -35,8 +35,8 @@ struct ProjectOutcome {
     std::string statusText = "ok";
     int errorNumber = 0;
     bool loaded = false;
-    model::Project project;  // as the calculation left it, report values prepared
-    analysis::CalculationSummary calculation;
+    model::Project project;  // as loaded; after a calculation as it left it, report values prepared
+    engine::Result calculation;
     analysis::DecisionMetrics metrics;
     std::optional<analysis::RiskAnalysis> risk;
     // Reports and pages that could not be written, each message naming its file.

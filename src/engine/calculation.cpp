@@ -2,17 +2,68 @@
 
 #include "engine/arithmetic_fault.h"
 #include "engine/calculation_steps.h"
+#include "engine/silent_progress.h"
 #include "engine/simulation_pass.h"
 #include "model/period_extension.h"
 
 namespace quorvex::engine {
+namespace {
 
-CalculationResult runCalculation(model::Project& project, Progress& progress)
+// Shows the progress through the caller's interface and keeps on the result what the
+// equity lines and the capitalized value said.
+class RecordingProgress final : public Progress {
+public:
+    RecordingProgress(Result& result, Progress& shown) : result_(result), shown_(shown) {}
+    void calculationStarted() override { shown_.calculationStarted(); }
+    void equityFound(EquityLine line, float equity) override
+    {
+        if (line != EquityLine::initial) result_.derivedEquity = DerivedEquity{line, equity};
+        shown_.equityFound(line, equity);
+    }
+    void runStarted() override { shown_.runStarted(); }
+    void solverStepped(StepMark mark) override { shown_.solverStepped(mark); }
+    void capitalizedValueFound(float beginningInvestment) override
+    {
+        result_.capitalizedValue = beginningInvestment;
+        shown_.capitalizedValueFound(beginningInvestment);
+    }
+
+private:
+    Result& result_;
+    Progress& shown_;
+};
+
+}  // namespace
+
+Carried carriedFrom(const model::Project& project) { return {project.previousResidual, project.lastTrialRate}; }
+
+void startAfresh(model::Project& working, const Carried& carried)
 {
-    return Calculation(project, progress).run();
+    static_cast<model::EngineState&>(working) = model::EngineState{};
+    working.previousResidual = carried.previousResidual;
+    working.lastTrialRate = carried.lastTrialRate;
 }
 
-CalculationResult Calculation::run()
+Result calculate(const model::Project& inputs, const Carried& carried, Progress& progress)
+{
+    Result result;
+    result.calculated = inputs;
+    model::Project& working = result.calculated;
+    startAfresh(working, carried);
+    RecordingProgress recording(result, progress);
+    Calculation calculation(working, recording);
+    result.outcome = calculation.run();
+    result.passes = calculation.passes();
+    return result;
+}
+
+Result calculate(const model::Project& inputs, const Carried& carried)
+{
+    SilentProgress silent;
+    return calculate(inputs, carried, silent);
+}
+
+CalculationOutcome Calculation::run()
 {
     Step next = Step::startCalculation;
     clearArithmeticFlags();
@@ -21,9 +72,9 @@ CalculationResult Calculation::run()
         next = perform(next);
         throwOnArithmeticFlags();
         switch (next) {
-        case Step::finished: return {CalculationOutcome::finished, passes_};
-        case Step::failed: return {CalculationOutcome::failed, passes_};
-        case Step::needsMode: return {CalculationOutcome::needsMode, passes_};
+        case Step::finished: return CalculationOutcome::finished;
+        case Step::failed: return CalculationOutcome::failed;
+        case Step::needsMode: return CalculationOutcome::needsMode;
         default: break;
         }
     }

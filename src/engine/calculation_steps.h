@@ -42,7 +42,8 @@ enum class Step {
 class Calculation {
 public:
     Calculation(model::Project& project, Progress& progress) : project_(project), progress_(progress) {}
-    CalculationResult run();
+    CalculationOutcome run();
+    int passes() const { return passes_; }
     // Runs with chosen factors (factor_run.cpp).
     FactorRunStart runToFactorRunStart();
     FactorRunResult runWithFactors(const Factors& factors);

@@ -1,25 +1,25 @@
 #include "engine/discounting.h"
 
 #include <bit>
-#include <cmath>
+#include <span>
 
 #include "engine/arithmetic_fault.h"
 #include "model/period_extension.h"
+#include "numeric/power.h"
 
 namespace quorvex::engine {
 
 float growthFactor(float rate, float p)
 {
     const float base = 1 + rate;
-    // pow(1, p) is 1 for every p; every run's search starts at the rate 0.
-    return base == 1 ? 1.0f : std::pow(base, p);
+    return numeric::power(base, p);
 }
 
 namespace {
 
 void fillPowers(model::Series& powers, float rate, int periods)
 {
-    for (int p = 0; p <= periods; ++p) powers[p] = growthFactor(rate, static_cast<float>(p));
+    numeric::fillPowers(1 + rate, std::span(powers).first(periods + 1));
 }
 
 }  // namespace

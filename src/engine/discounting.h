@@ -1,6 +1,6 @@
-// Powers of (1 + rate) and the present-value sums built from them. The powers are those
-// of the general power function, so a sum over a kept table is bit for bit the sum
-// that computes each power afresh.
+// Powers of (1 + rate) and the present-value sums built from them. The powers are the
+// correctly rounded ones (numeric/power.h), so a sum over a kept table is bit for bit the
+// sum that computes each power afresh.
 #pragma once
 
 #include <cstdint>

@@ -53,6 +53,7 @@ FactorRunResult Calculation::runWithFactors(const Factors& factors)
 
 FactorRunStart prepareFactorRuns(model::Project& project)
 {
+    startAfresh(project, {});
     SilentProgress silent;
     return Calculation(project, silent).runToFactorRunStart();
 }

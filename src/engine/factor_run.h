@@ -25,8 +25,8 @@ enum class FactorRunStart {
 };
 
 // Runs the calculation the Calc key starts (the caller prepares the project as the key
-// does) up to its first decision on a run of its own: after any equity pre-pass, on the
-// tables of the first pass of the base run (rate of return) or of the mode's own solve
+// finds it; its working values start afresh, with nothing carried) up to its first decision on a run of its own: after
+// any equity pre-pass, on the tables of the first pass of the base run (rate of return) or of the mode's own solve
 // (life-cycle and present value). An arithmetic fault throws model::RunTimeError.
 FactorRunStart prepareFactorRuns(model::Project& project);
 

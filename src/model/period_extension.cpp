@@ -1,6 +1,6 @@
 #include "model/period_extension.h"
 
-#include <cmath>
+#include "numeric/power.h"
 
 namespace quorvex::model {
 
@@ -44,13 +44,11 @@ void clearAfterLife(Project& project, int p)
 
 }  // namespace
 
-ExtensionRoute extendPeriods(Project& project)
+void extendPeriods(Project& project)
 {
-    if (project.dataState == DataState::noProject) return ExtensionRoute::noData;
-
     const int periods = periodsUpTo(project.analysisPeriods);
     for (int p = 1; p <= periods; ++p) {
-        project.escalationFactor = std::pow(1 + project.inflationRate, static_cast<float>(p - 1));
+        project.escalationFactor = numeric::power(1 + project.inflationRate, static_cast<float>(p - 1));
         project.taxableEarnings[p] = 0;
         project.afterTaxEarnings[p] = 0;
         project.afterTaxNetCashFlow[p] = 0;
@@ -60,10 +58,6 @@ ExtensionRoute extendPeriods(Project& project)
         else
             extendWithinLife(project, p);
     }
-
-    if (project.entryMode > EntryMode::guided || project.keyIn == "E") return ExtensionRoute::dataInputs;
-    if (project.keyIn == "N") return ExtensionRoute::refreshPass;
-    return ExtensionRoute::curves;
 }
 
 }  // namespace quorvex::model

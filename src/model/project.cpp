@@ -50,8 +50,6 @@ void applyRateRule(Project& project)
 void setForCalcKey(Project& project)
 {
     project.runNumber = 0;
-    project.keyIn = "";
-    project.entryMode = EntryMode::guided;
     project.runRate[1] = 0;
 }
 

@@ -1,10 +1,10 @@
-// The one project held in memory, with its controls, the flow state that carries the
-// user from screen to screen, and the working values of the calculations and reports.
+// The one project held in memory, with its controls and the working values of the
+// calculations and reports. The screens keep their flow state apart (screens/session.h).
 //
 // Every number is a single-precision float, counters and period numbers included.
 // Texts are code page 437 byte strings. The values are grouped by how long they live,
-// so that a load can start the project afresh and keep the controls, the labels and the
-// flow state (see resetForLoad); the groups are bases of Project, so every value is
+// so that a load can start the project afresh and keep the controls and the labels
+// (see resetForLoad); the groups are bases of Project, so every value is
 // reached under its own name, as in project.analysisPeriods.
 #pragma once
 
@@ -135,51 +135,6 @@ struct Controls {
     float wipeCount = 0;
 };
 
-// The values of the flow codes below. The codes are floats, as every value is.
-struct DataState {
-    static constexpr float project = 0;    // a project is in memory
-    static constexpr float noProject = 1;  // none is
-    static constexpr float resumed = 2;    // a screen resumed by Esc at the command bar, or an item edit
-};
-struct EntryMode {
-    static constexpr float guided = 0;      // the guided entry of a new project
-    static constexpr float itemOrPass = 2;  // an item chosen on the data inputs screen, or a pass run
-    static constexpr float editing = 5;     // the data inputs screen has been shown
-};
-struct ErrorContext {
-    static constexpr float none = 0;
-    static constexpr float save = 1;
-    static constexpr float load = 2;
-    static constexpr float listing = 3;
-    static constexpr float printing = 4;
-    static constexpr float reportFile = 5;
-};
-
-// Flow state: set by one screen, read by the next to decide where to go.
-struct Navigation {
-    std::string keyIn;
-    float dataState = DataState::project;
-    float entryMode = EntryMode::guided;
-    float editItem = 0;
-    std::string fileSpec;
-    std::string fileName;
-    float fileChannel = 0;
-    float reportChannel = 0;
-    float errorContext = ErrorContext::none;
-    float period = 0;
-    float entryAmount = 0;
-    float entryRejected = 0;
-    std::string exitKey;
-    std::string okAnswer;
-    // Window of the data output screen and of the period strip.
-    float firstShownPeriod = 0;
-    float windowFirst = 0;
-    float windowLast = 0;
-    float operatingLast = 0;
-    // The page of the data output screen that "/" left, for Esc at the command bar.
-    float outputPage = 0;
-};
-
 // The values of the engine's codes.
 struct EquityPass {
     static constexpr float normal = 0;
@@ -268,13 +223,12 @@ struct ReportValues {
     std::string futureValueText;
 };
 
-struct Project : ProjectData, Labels, Controls, Navigation, EngineState, ReportValues {};
+struct Project : ProjectData, Labels, Controls, EngineState, ReportValues {};
 
 // Every number 0, every text "": the state after start-up, New, Quit and an error restart.
 void clearProject(Project& project);
 
-// Default labels, iteration limit and error limits, in that order. The caller routes
-// on keyIn afterwards (guided entry when it is not "", else the data inputs screen).
+// Default labels, iteration limit and error limits, in that order.
 void applyDefaults(Project& project);
 
 // The name of the chosen analysis mode (" R.O.R.", " LIFE-CYCLE", " CAP.P.V.") in place
@@ -289,12 +243,12 @@ void restoreEnteredRates(Project& project);
 // pre-pass derive the equity from them (the command bar applies this as it opens).
 void applyRateRule(Project& project);
 
-// What the command bar's Calc key sets before the calculation starts: runNumber 0,
-// keyIn "", entryMode 0 and runRate[1] 0.
+// What the command bar's Calc key sets in the project before the calculation starts:
+// runNumber 0 and runRate[1] 0.
 void setForCalcKey(Project& project);
 
-// Clears everything a project file holds or a calculation derives, keeping the controls,
-// the labels and the flow state, so that a loaded file gives the same figures whatever
+// Clears everything a project file holds or a calculation derives, keeping the controls
+// and the labels, so that a loaded file gives the same figures whatever
 // was in memory before.
 void resetForLoad(Project& project);
 

@@ -11,8 +11,8 @@
 namespace quorvex::model {
 
 // Where a value belongs: what a project file holds or a pass computes, the controls, the
-// flow state of the screens, the engine's working values, the values a report derives.
-enum class FieldGroup { data, controls, navigation, engine, report };
+// engine's working values, the values a report derives.
+enum class FieldGroup { data, controls, engine, report };
 
 template <typename Value>
 struct Field {

@@ -1,5 +1,6 @@
-// Everything the screens share: the console, the one project, the return points of
-// the command bar and the error being handled. Passed to every screen explicitly.
+// Everything the screens share: the console, the one project, the flow state of the
+// session, the return points of the command bar and the error being handled. Passed to
+// every screen explicitly.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "model/project.h"
 #include "screens/colours.h"
 #include "screens/route.h"
+#include "screens/session.h"
 
 namespace quorvex::screens {
 
@@ -19,6 +21,7 @@ struct App {
 
     console::Console& console;
     model::Project project;
+    Session session;
     // Screens that opened the command bar and wait to be resumed by Esc there, the
     // most recent last.
     std::vector<Route> returnPoints;
@@ -39,6 +42,14 @@ struct App {
     // The recovery files written and the recoveries that failed, one line each, for the
     // program to tell when it has given the terminal back.
     std::vector<std::string> recoveryNotes;
+
+    // The project cleared (every number 0, every text "") with the flow state: the state
+    // after start-up, New, Quit and an error restart.
+    void clearProject()
+    {
+        model::clearProject(project);
+        session = Session{};
+    }
 
     // Shorthand for the wipe with the project's wink rate and wipe count.
     void wipe() { console.wipe(project.winkRate, project.wipeCount); }

@@ -40,7 +40,7 @@ void noteProjectSaved(App& app, const model::Project& asInItsFile) { app.savedPr
 
 bool hasUnsavedChanges(const App& app)
 {
-    if (app.project.dataState == model::DataState::noProject) return false;
+    if (app.session.dataState == DataState::noProject) return false;
     const std::string now = savedForm(app.project);
     return now.empty() || now != app.savedProjectText;
 }
@@ -65,7 +65,7 @@ void keepUnsavedProject(App& app)
 void clearProjectAfterKeeping(App& app)
 {
     keepUnsavedProject(app);
-    model::clearProject(app.project);
+    app.clearProject();
     app.returnPoints.clear();
     noteProjectSaved(app, app.project);
 }

@@ -105,8 +105,9 @@ TEST(DecisionMetrics, TwoSignChangesWarnOfSeveralRates)
 // term by term in single precision as the calculation sums its residual.
 TEST(DecisionMetrics, TheNetPresentValueOfACalculatedProjectIsItsOwnSum)
 {
-    model::Project project = loadProject(std::string(QUORVEX_SOURCE_DIR) + "/samples/PRINTSHP.DTA");
-    ASSERT_EQ(calculate(project), engine::CalculationOutcome::finished);
+    const engine::Result result = calculate(loadProject(std::string(QUORVEX_SOURCE_DIR) + "/samples/PRINTSHP.DTA"));
+    ASSERT_EQ(result.outcome, engine::CalculationOutcome::finished);
+    const model::Project& project = result.calculated;
     const CashFlows flows = cashFlowsOf(project);
     EXPECT_EQ(flows.periods, static_cast<int>(project.analysisPeriods));
     float expected = -project.totalInitialInvestment;

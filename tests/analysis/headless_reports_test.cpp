@@ -37,8 +37,9 @@ TEST(HeadlessReports, EverySampleGivesTheGoldenReportsOfTheScreens)
                  {report::ReportForm::commaDelimited, "comma"}};
     for (const fs::path& sample : samples) {
         for (const auto& form : forms) {
-            model::Project project = loadProject(sample);
-            ASSERT_EQ(calculate(project), engine::CalculationOutcome::finished) << sample;
+            engine::Result result = calculate(loadProject(sample));
+            ASSERT_EQ(result.outcome, engine::CalculationOutcome::finished) << sample;
+            model::Project& project = result.calculated;
             const fs::path golden =
                 sourceDirectory / "tests" / "golden" / (sample.stem().string() + "." + form.ending + ".PRN");
             EXPECT_TRUE(reportText(project, form.form) == testing::fileContents(golden)) << golden;

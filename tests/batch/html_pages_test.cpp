@@ -8,7 +8,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "analysis/calculation_summary.h"
+#include "analysis/calculation_run.h"
 #include "analysis/loaded_project.h"
 #include "batch_fixture.h"
 #include "headless_chromium.h"
@@ -144,8 +144,7 @@ TEST_P(SamplePages, RendersWithoutAConsoleMessageAndItsBarsStandWhereTheFiguresP
 
     const json shown = inspect(page);
     expectQuietConsole();
-    model::Project project = analysis::loadProject(file);
-    analysis::calculateWithSummary(project);
+    model::Project project = analysis::calculate(analysis::loadProject(file)).calculated;
     report::prepareReportValues(project);
 
     // The cash flows: the outlay at period 0, then the after-tax net cash flows.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "analysis/calculation_summary.h"
+#include "analysis/calculation_run.h"
 #include "analysis/decision_metrics.h"
 #include "analysis/loaded_project.h"
 #include "batch_fixture.h"
@@ -24,8 +24,7 @@ std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 
 model::Project calculated(const std::string& file)
 {
-    model::Project project = analysis::loadProject(file);
-    analysis::calculateWithSummary(project);
+    model::Project project = analysis::calculate(analysis::loadProject(file)).calculated;
     report::prepareReportValues(project);
     return project;
 }
@@ -46,11 +45,9 @@ TEST(JsonLines, EveryFigureReadsBackToTheSameFloat)
         SCOPED_TRACE(line["file"].get<std::string>());
         EXPECT_EQ(line["status"], "ok");
         EXPECT_EQ(line["title"], project.projectTitle);
-        for (const model::Field<float>& field : model::numberFields()) {
-            if (field.group == model::FieldGroup::navigation) continue;
+        for (const model::Field<float>& field : model::numberFields())
             EXPECT_EQ(bits(line["values"][std::string(field.name)].get<float>()), bits(project.*field.member))
                 << field.name;
-        }
         const auto periods = static_cast<std::size_t>(model::periodsUpTo(project.analysisPeriods));
         for (const model::Field<model::Series>& field : model::seriesFields()) {
             const FloatJson& series = line["periods"][std::string(field.name)];

@@ -294,8 +294,8 @@ TEST_F(RandomKeys, NoSequenceOfKeysCrashesHangsOrTouchesAnotherFolder)
         const char* start = starts[seed % std::size(starts)];
         screens::Route first = screens::Route::startUp;
         if (*start != '\0') {
-            run.app.project.dataState = 0;
-            run.app.project.fileName = start;
+            run.app.session.dataState = 0;
+            run.app.session.fileName = start;
             first = screens::Route::loadProject;
         }
         try {

@@ -158,8 +158,10 @@ std::string figures(const std::string& name, Project project)
     testing::RecordingProgress progress;
     std::string text = name + " end ";
     try {
-        const CalculationResult result = runCalculation(project, progress);
-        text += std::to_string(static_cast<int>(result.outcome)) + " passes " + std::to_string(result.passes);
+        // On the project itself, so that a fault shows how far the calculation got.
+        int passes = 0;
+        const CalculationOutcome outcome = testing::calculateWorking(project, progress, &passes);
+        text += std::to_string(static_cast<int>(outcome)) + " passes " + std::to_string(passes);
     } catch (const model::RunTimeError& error) {
         text += "fault " + std::to_string(error.number());
     }

@@ -18,7 +18,7 @@ namespace {
 using model::Project;
 using testing::RecordingProgress;
 
-CalculationResult calculate(Project& project, RecordingProgress& progress) { return runCalculation(project, progress); }
+Result calculate(Project& project, RecordingProgress& progress) { return testing::calculateInPlace(project, progress); }
 
 double residualAtDiscountRate(const Project& project)
 {
@@ -33,11 +33,11 @@ TEST(SensitivityRuns, ElevenRunsAreEvaluatedAndTheBaseRunStandsForEachGroup)
     Project project = testing::processingLine();
     for (const int skipped : {3, 6, 9, 12, 15}) project.runRate[skipped] = -7;
     RecordingProgress progress;
-    const CalculationResult result = calculate(project, progress);
+    const Result result = calculate(project, progress);
     ASSERT_EQ(result.outcome, CalculationOutcome::finished);
     EXPECT_EQ(progress.count("$"), 11);
     for (const int skipped : {3, 6, 9, 12, 15}) {
-        EXPECT_EQ(project.runRate[skipped], -7) << "written by no part of the engine";
+        EXPECT_EQ(project.runRate[skipped], 0) << "written by no run: the run tables start afresh";
         EXPECT_EQ(project.runLifeCycleCost[skipped], project.runLifeCycleCost[1]) << skipped;
     }
     for (const int evaluated : {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16}) {
@@ -163,7 +163,7 @@ TEST(AllModes, EveryModeFinishesTheLongHorizonProject)
     for (const auto& mode : modes) {
         Project project = testing::utilityProject(mode.rateOfReturn, mode.lifeCycle, mode.presentValue);
         RecordingProgress progress;
-        const CalculationResult result = calculate(project, progress);
+        const Result result = calculate(project, progress);
         EXPECT_EQ(result.outcome, CalculationOutcome::finished) << progress.events;
         EXPECT_GT(result.passes, 30);
         EXPECT_GT(project.runRate[1], 0);

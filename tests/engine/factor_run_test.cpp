@@ -46,11 +46,11 @@ class FactorRuns : public ::testing::TestWithParam<ProjectCase> {};
 TEST_P(FactorRuns, EveryFactorAtOneIsTheBaseRunAndTheScheduleGivesEverySensitivityRun)
 {
     const model::Project loaded = GetParam().make();
-    model::Project calculated = loaded;
-    ASSERT_EQ(analysis::calculate(calculated), CalculationOutcome::finished);
+    const engine::Result calculation = analysis::calculate(loaded);
+    ASSERT_EQ(calculation.outcome, CalculationOutcome::finished);
+    const model::Project& calculated = calculation.calculated;
 
-    model::Project project = loaded;
-    analysis::pressCalcKey(project);
+    model::Project project = analysis::calculationInputs(loaded);
     ASSERT_EQ(prepareFactorRuns(project), FactorRunStart::ready);
     const FactorRunResult base = runWithFactors(project, Factors{});
     EXPECT_EQ(base.outcome, FactorRunOutcome::finished);

@@ -93,7 +93,8 @@ TEST(FractionalTimeFrame, TheResidualAndTheFutureValueFollowTheFormulasInEveryMo
                     const std::string name = std::to_string(horizon) + " periods, life " + std::to_string(life) +
                                              ", mode " + mode + (financed ? ", financed" : "");
                     SCOPED_TRACE(name);
-                    ASSERT_EQ(runCalculation(project, checker).outcome, CalculationOutcome::finished) << checker.events;
+                    ASSERT_EQ(testing::calculateWorking(project, checker), CalculationOutcome::finished)
+                        << checker.events;
                     EXPECT_GT(checker.checks, 11);
                     EXPECT_EQ(project.analysisPeriods, horizon) << "the time frame as typed";
                 }
@@ -103,7 +104,7 @@ TEST(FractionalTimeFrame, AFractionalLifeEndsInItsWholePeriod)
 {
     Project project = testing::fractionalLine(10.5f, 7.5f, 'R', false);
     testing::RecordingProgress progress;
-    ASSERT_EQ(runCalculation(project, progress).outcome, CalculationOutcome::finished);
+    ASSERT_EQ(testing::calculateInPlace(project, progress).outcome, CalculationOutcome::finished);
     // The divestment and the return of all working capital in period 7; nothing after.
     EXPECT_EQ(project.lastLifePeriod, 7);
     EXPECT_LT(project.newFixedAssets[7], 0);
@@ -124,7 +125,7 @@ TEST(FractionalTimeFrame, AFailedCalculationPutsTheTypedTimeFrameBack)
     testing::extend(project);
     project.iterationLimit = 1;
     testing::RecordingProgress progress;
-    ASSERT_EQ(runCalculation(project, progress).outcome, CalculationOutcome::failed) << progress.events;
+    ASSERT_EQ(testing::calculateInPlace(project, progress).outcome, CalculationOutcome::failed) << progress.events;
     EXPECT_EQ(project.analysisPeriods, 10.75f);
 }
 
@@ -136,7 +137,7 @@ TEST(FractionalTimeFrame, TheReportOfAFractionalTimeFrameIsItsGoldenFile)
     Project project = testing::fractionalLine(10.75f, 7.5f, 'R', false);
     project.projectTitle = "LINE OVER 10.75 PERIODS";
     testing::RecordingProgress progress;
-    ASSERT_EQ(runCalculation(project, progress).outcome, CalculationOutcome::finished);
+    ASSERT_EQ(testing::calculateInPlace(project, progress).outcome, CalculationOutcome::finished);
     report::prepareReportValues(project);
     std::ostringstream written;
     report::writeReport(project, report::ReportForm::pagewise, written);

@@ -17,14 +17,14 @@ using testing::RecordingProgress;
 
 struct Calculated {
     Project project;
-    CalculationResult result;
+    Result result;
     RecordingProgress progress;
 };
 
 Calculated calculate(Project project)
 {
     Calculated calculated{std::move(project), {}, {}};
-    calculated.result = runCalculation(calculated.project, calculated.progress);
+    calculated.result = testing::calculateInPlace(calculated.project, calculated.progress);
     return calculated;
 }
 
@@ -154,9 +154,9 @@ TEST(PrePass, ASmallDerivedEquityGoesOnWithTheCostPhaseOfRunZero)
     EXPECT_EQ(calculated.progress.count("NL="), 0);
     EXPECT_EQ(calculated.progress.count("$"), 11) << "run 1 is the pre-pass and is not evaluated again";
     EXPECT_EQ(project.runRate[1], project.firstRunRate);
-    EXPECT_EQ(project.runLifeCycleCost[1], -7) << "run 0's price went to slot 0";
+    EXPECT_EQ(project.runLifeCycleCost[1], 0) << "run 0's price went to slot 0; the tables start afresh";
     EXPECT_NE(project.runLifeCycleCost[0], 0);
-    EXPECT_EQ(project.runLifeCycleCost[3], -7);
+    EXPECT_EQ(project.runLifeCycleCost[3], 0);
     EXPECT_EQ(project.initialEquity, 0);
 }
 

@@ -41,7 +41,7 @@ TEST_P(SampleProjects, TheReportedFiguresReproduceThemselves)
     const model::Project entered = testing::loadSample(GetParam());
     model::Project project = entered;
     testing::RecordingProgress progress;
-    ASSERT_EQ(runCalculation(project, progress).outcome, CalculationOutcome::finished) << progress.events;
+    ASSERT_EQ(testing::calculateInPlace(project, progress).outcome, CalculationOutcome::finished) << progress.events;
 
     // The final display pass has the base case's tables: without equity the internal
     // rate of run 1 zeroes their net present value.

@@ -13,7 +13,6 @@ using model::Project;
 Project threePeriodProject()
 {
     Project project;
-    project.dataState = 0;
     project.analysisPeriods = 3;
     project.projectLife = 3;
     project.beginningInvestment = 1000;

@@ -11,8 +11,6 @@ namespace {
 Project tenPeriodProject(float inflationRate)
 {
     Project project;
-    project.dataState = 0;
-    project.entryMode = 5;
     project.analysisPeriods = 10;
     project.projectLife = 7;
     project.inflationRate = inflationRate;
@@ -130,36 +128,6 @@ TEST(PeriodExtension, ANegativeNewFixedAssetBecomesZeroWithinAndAfterTheLife)
     EXPECT_EQ(project.newFixedAssets[2], 0);
     EXPECT_EQ(project.newFixedAssets[3], 8000);
     EXPECT_EQ(project.newFixedAssets[9], 0);
-}
-
-TEST(PeriodExtension, WithNoProjectNothingChanges)
-{
-    Project project = tenPeriodProject(0.05f);
-    project.dataState = 1;
-    project.taxableEarnings[1] = 5;
-    EXPECT_EQ(extendPeriods(project), ExtensionRoute::noData);
-    EXPECT_EQ(project.taxableEarnings[1], 5);
-    EXPECT_EQ(project.revenuePerUnit[1], 0);
-    EXPECT_EQ(project.escalationFactor, 0);
-}
-
-TEST(PeriodExtension, RoutesByEntryModeThenKey)
-{
-    const struct {
-        float entryMode;
-        const char* keyIn;
-        ExtensionRoute route;
-    } cases[] = {
-        {5, "N", ExtensionRoute::dataInputs}, {2, "", ExtensionRoute::dataInputs},
-        {0, "E", ExtensionRoute::dataInputs}, {0, "N", ExtensionRoute::refreshPass},
-        {0, "n", ExtensionRoute::curves},     {0, "", ExtensionRoute::curves},
-    };
-    for (const auto& c : cases) {
-        Project project = tenPeriodProject(0);
-        project.entryMode = c.entryMode;
-        project.keyIn = c.keyIn;
-        EXPECT_EQ(extendPeriods(project), c.route) << c.entryMode << " " << c.keyIn;
-    }
 }
 
 TEST(PeriodExtension, PeriodsUpToCountsTheWholePeriodsWithinTheTables)

@@ -11,7 +11,6 @@ TEST(Project, ClearingThenDefaultsLeavesOnlyTheControlsAndLabels)
     project.analysisPeriods = 12;
     project.units[200] = 3;
     project.runRate[17] = 0.2f;
-    project.keyIn = "N";
     project.winkRate = 800;
     project.wipeCount = 8;
     project.lineLabels[8] = " MONTH";
@@ -19,7 +18,6 @@ TEST(Project, ClearingThenDefaultsLeavesOnlyTheControlsAndLabels)
     EXPECT_EQ(project.analysisPeriods, 0);
     EXPECT_EQ(project.units[200], 0);
     EXPECT_EQ(project.runRate[17], 0);
-    EXPECT_EQ(project.keyIn, "");
     EXPECT_EQ(project.winkRate, 0);
     EXPECT_EQ(project.wipeCount, 0);
     EXPECT_EQ(project.lineLabels[8], "");
@@ -44,7 +42,7 @@ TEST(Project, ClearingThenDefaultsLeavesOnlyTheControlsAndLabels)
     EXPECT_EQ(project.winkRate, 0);
 }
 
-TEST(Project, ResetForLoadKeepsControlsLabelsAndFlowState)
+TEST(Project, ResetForLoadKeepsControlsAndLabels)
 {
     Project project;
     applyDefaults(project);
@@ -52,8 +50,6 @@ TEST(Project, ResetForLoadKeepsControlsLabelsAndFlowState)
     project.rsEquityAnswer = "Y";
     project.winkRate = 100;
     project.lineLabels[10] = "PROFIT";
-    project.keyIn = "O";
-    project.errorContext = 2;
     project.projectTitle = "OLD";
     project.interestIncomeExpense[150] = 12;
     project.previousResidual = -3;
@@ -63,8 +59,6 @@ TEST(Project, ResetForLoadKeepsControlsLabelsAndFlowState)
     EXPECT_EQ(project.rsEquityAnswer, "Y");
     EXPECT_EQ(project.winkRate, 100);
     EXPECT_EQ(project.lineLabels[10], "PROFIT");
-    EXPECT_EQ(project.keyIn, "O");
-    EXPECT_EQ(project.errorContext, 2);
     EXPECT_EQ(project.projectTitle, "");
     EXPECT_EQ(project.interestIncomeExpense[150], 0);
     EXPECT_EQ(project.previousResidual, 0);

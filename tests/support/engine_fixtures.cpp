@@ -2,21 +2,13 @@
 
 #include <fstream>
 
+#include "engine/calculation_steps.h"
 #include "files/project_file.h"
 #include "model/period_extension.h"
 
 namespace quorvex::testing {
 
-void extend(model::Project& project)
-{
-    const std::string keyIn = project.keyIn;
-    const float entryMode = project.entryMode;
-    project.keyIn = "";
-    project.entryMode = 5;
-    model::extendPeriods(project);
-    project.keyIn = keyIn;
-    project.entryMode = entryMode;
-}
+void extend(model::Project& project) { model::extendPeriods(project); }
 
 namespace {
 
@@ -32,7 +24,6 @@ model::Project processingLine()
 {
     model::Project project;
     model::applyDefaults(project);
-    project.dataState = 0;
     project.projectTitle = "FOOD PROCESSING LINE";
     project.analysisPeriods = 10;
     project.projectLife = 10;
@@ -100,7 +91,6 @@ model::Project warehouse()
 {
     model::Project project;
     model::applyDefaults(project);
-    project.dataState = 0;
     project.projectTitle = "REGIONAL WAREHOUSE";
     project.analysisPeriods = 12;
     project.projectLife = 8;
@@ -176,7 +166,6 @@ model::Project loadSample(const std::string& fileName)
     model::resetForLoad(project);
     std::ifstream input(std::string(QUORVEX_SOURCE_DIR "/samples/") + fileName, std::ios::binary);
     files::readProjectFile(input, project);
-    project.dataState = 0;
     return project;
 }
 
@@ -184,7 +173,6 @@ model::Project bareVenture(float otherIncomeOfPeriodOne)
 {
     model::Project project;
     model::applyDefaults(project);
-    project.dataState = 0;
     project.modeRateOfReturn = 1;
     project.analysisPeriods = project.projectLife = 3;
     project.beginningInvestment = project.depreciableAssets = 10000;
@@ -232,6 +220,22 @@ int RecordingProgress::count(const std::string& token) const
         start = end == std::string::npos ? events.size() : end + 1;
     }
     return found;
+}
+
+engine::CalculationOutcome calculateWorking(model::Project& project, engine::Progress& progress, int* passes)
+{
+    engine::startAfresh(project, {});
+    engine::Calculation calculation(project, progress);
+    const engine::CalculationOutcome outcome = calculation.run();
+    if (passes) *passes = calculation.passes();
+    return outcome;
+}
+
+engine::Result calculateInPlace(model::Project& project, engine::Progress& progress)
+{
+    engine::Result result = engine::calculate(project, engine::carriedFrom(project), progress);
+    project = result.calculated;
+    return result;
 }
 
 }  // namespace quorvex::testing

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/calculation.h"
 #include "engine/progress.h"
 #include "model/project.h"
 
@@ -36,6 +37,16 @@ model::Project bareVenture(float otherIncomeOfPeriodOne);
 model::Project fractionalLine(float analysisPeriods, float projectLife, char mode, bool financed);
 // A project of samples/ as loading it leaves it (before its refresh pass).
 model::Project loadSample(const std::string& fileName);
+
+// A calculation applied to the project as the program applies it after Calc: the
+// project becomes the calculated one, carrying what its last calculation left. After
+// a fault the project is as it was.
+engine::Result calculateInPlace(model::Project& project, engine::Progress& progress);
+
+// The calculation's steps on the project itself, as calculate runs them on its copy:
+// progress that reads the project sees every step, and after a fault the project is
+// as far as the calculation got.
+engine::CalculationOutcome calculateWorking(model::Project& project, engine::Progress& progress, int* passes = nullptr);
 
 // Sets the first-period values of a project over its periods again after a change.
 void extend(model::Project& project);

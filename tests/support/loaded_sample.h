@@ -15,8 +15,8 @@ inline void loadSample(ScriptedApp& scripted, const char* name)
     model::Project& project = scripted.app.project;
     model::applyDefaults(project);
     files::loadProjectFile(std::string(QUORVEX_SOURCE_DIR) + "/samples/" + name, files::hostFileSystem(), project);
-    project.dataState = 0;
-    project.keyIn = "N";
+    scripted.app.session.dataState = screens::DataState::project;
+    scripted.app.session.keyIn = "N";
     engine::startPass(project);
 }
 

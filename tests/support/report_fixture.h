@@ -20,7 +20,6 @@ inline model::Project finishedProject(int analysisPeriods, int projectLife)
 {
     model::Project project;
     model::applyDefaults(project);
-    project.dataState = 0;
     project.projectTitle = "SAMPLE VENTURE";
     project.analysisPeriods = static_cast<float>(analysisPeriods);
     project.projectLife = static_cast<float>(projectLife);

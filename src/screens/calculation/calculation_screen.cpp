@@ -56,30 +56,32 @@ Route runCalculationScreen(App& app)
 {
     console::Console& console = app.console;
     model::Project& project = app.project;
-    if (project.dataState == model::DataState::noProject) {
+    if (app.session.dataState == DataState::noProject) {
         console.clearScreen();
         refuse(console, 2, 3, red, " NO DATA TO COMPUTE * * ");
         return Route::commandBar;
     }
     app.dropOutputReturnPoints();
     ConsoleProgress progress(console);
-    engine::CalculationOutcome outcome = engine::CalculationOutcome::failed;
-    if (!runKeepingTheProject(app, [&] { outcome = engine::runCalculation(project, progress).outcome; }))
+    // The program takes the project as the calculation leaves it: the life-cycle prices,
+    // the capitalized investment, a derived equity, the run tables and the final pass.
+    const auto result = std::make_unique<engine::Result>();
+    if (!runKeepingTheProject(app,
+                              [&] { *result = engine::calculate(project, engine::carriedFrom(project), progress); }))
         return Route::commandBar;
-    switch (outcome) {
+    project = result->calculated;
+    switch (result->outcome) {
     case engine::CalculationOutcome::finished:
-        project.entryMode = model::EntryMode::itemOrPass;
+        app.session.entryMode = EntryMode::itemOrPass;
         console.clearScreen();
         console.beep();
         return Route::printMenu;
     case engine::CalculationOutcome::failed:
-        project.entryMode = model::EntryMode::itemOrPass;
+        app.session.entryMode = EntryMode::itemOrPass;
         showFailure(console);
         return Route::commandBar;
     // The analysis-mode selection in editing mode, then the data inputs screen.
-    case engine::CalculationOutcome::needsMode:
-        project.entryMode = model::EntryMode::editing;
-        return Route::analysisMode;
+    case engine::CalculationOutcome::needsMode: app.session.entryMode = EntryMode::editing; return Route::analysisMode;
     }
     return Route::commandBar;
 }
@@ -87,14 +89,14 @@ Route runCalculationScreen(App& app)
 Route runRefreshPass(App& app)
 {
     model::Project& project = app.project;
-    if (project.dataState == model::DataState::noProject) {
+    if (app.session.dataState == DataState::noProject) {
         refuse(app.console, 2, 1, lightRed, " N O   D A T A   *  * ");
         return Route::commandBar;
     }
     const bool passed = runKeepingTheProject(app, [&] { engine::refreshTables(project); });
     if (!passed) return Route::commandBar;
     app.dropOutputReturnPoints();
-    project.entryMode = model::EntryMode::itemOrPass;
+    app.session.entryMode = EntryMode::itemOrPass;
     return Route::dataInputs;
 }
 

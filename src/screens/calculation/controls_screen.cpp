@@ -134,8 +134,8 @@ Route controlsMenu(App& app)
         if (!text::isLetterKey(project.rsEquityAnswer, 'Y')) project.rsEquityAnswer = "N";
         drawControls(console, project);
         console.locate(20, 25);
-        project.keyIn = console.waitKey();
-        const std::string key = project.keyIn;
+        app.session.keyIn = console.waitKey();
+        const std::string key = app.session.keyIn;
         console.locate(20, 14);
         console.printText("NEW VALUE FOR #" + key + ": ");
         if (key == "1") {

@@ -41,7 +41,7 @@ bool askYesNo(App& app, const CurvePrompt& prompt)
     console.locate(prompt.questionRow, 2);
     console.printText(prompt.question);
     console.setColor(yellow, black);
-    std::string& key = app.project.keyIn;
+    std::string& key = app.session.keyIn;
     do key = console.waitKey();
     while (key != "Y" && key != "y" && key != "N" && key != "n");
     console.printText(key, true);
@@ -86,7 +86,7 @@ Route offerCurves(App& app)
     model::Project& project = app.project;
     console::Console& console = app.console;
     const model::Project beforeTheCurves = project;
-    project.keyIn = "";
+    app.session.keyIn = "";
     askLearningCurve(app);
     if (refuseNonFiniteEntry(app, beforeTheCurves)) return Route::dataInputs;
     if (!askMarketEntryCurve(app)) {
@@ -98,9 +98,9 @@ Route offerCurves(App& app)
     console.locate(2, 1);
     console.setColor(brightWhite, black);
     console.printText(" N E W   D A T A   E N T E R E D   *  *  *  *  ");
-    if (project.entryMode > model::EntryMode::guided) return Route::dataInputs;
+    if (app.session.entryMode > EntryMode::guided) return Route::dataInputs;
     // The end of the guided entry: a refresh pass fills the tables, then the data inputs.
-    project.keyIn = "N";
+    app.session.keyIn = "N";
     return Route::refreshPass;
 }
 

@@ -196,22 +196,22 @@ Route showDataInputs(App& app)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
-    project.entryMode = model::EntryMode::editing;
-    project.editItem = 0;
+    app.session.entryMode = EntryMode::editing;
+    app.session.editItem = 0;
     if (project.beginningInvestment < 500) {
         console.locate(2, 57);
         console.setColor(black, lightRed);
         console.printText(" WARNING:INVEST= $");
         console.printNumber(project.beginningInvestment, true);
     }
-    if (project.dataState == model::DataState::noProject) {
+    if (app.session.dataState == DataState::noProject) {
         console.locate(10, 40);
         console.setColor(black, lightRed);
         console.printText(" *  *  NO DATA *  * ");
     }
     model::nameAnalysisMode(project);
     drawFixedPart(console, project);
-    if (project.dataState == model::DataState::noProject) return Route::commandBar;
+    if (app.session.dataState == DataState::noProject) return Route::commandBar;
     return drawFromBottomLines(app);
 }
 
@@ -229,25 +229,25 @@ Route askLineNumber(App& app)
     console.setColor(black, lightGreen);
     console.beep();
     const std::string lineNumberAnswer = console.inputText(" LINE NUMBER: ");
-    project.dataState = model::DataState::resumed;
+    app.session.dataState = DataState::resumed;
     project.firstRunRate = 0;
     console.setColor(yellow, black);
     if (lineNumberAnswer == "/") {
-        project.dataState = model::DataState::project;
+        app.session.dataState = DataState::project;
         return Route::commandBarRestoring;
     }
     if (lineNumberAnswer.empty()) {
-        project.dataState = model::DataState::project;
+        app.session.dataState = DataState::project;
         return drawFromBottomLines(app);
     }
-    project.editItem = leadingNumber(lineNumberAnswer);
-    if (project.editItem == 0) return Route::dataInputs;
+    app.session.editItem = leadingNumber(lineNumberAnswer);
+    if (app.session.editItem == 0) return Route::dataInputs;
     console.clearScreen();
-    project.keyIn = "N";
-    project.entryMode = model::EntryMode::itemOrPass;
+    app.session.keyIn = "N";
+    app.session.entryMode = EntryMode::itemOrPass;
     console.locate(8, 2);
     console.setColor(yellow, black);
-    if (project.editItem > 25 || itemNumber(project.editItem) == 0) return Route::dataInputs;
+    if (app.session.editItem > 25 || itemNumber(app.session.editItem) == 0) return Route::dataInputs;
     return Route::itemEntry;
 }
 

@@ -8,9 +8,11 @@ namespace quorvex::screens::entry {
 Route extendAndContinue(App& app, const model::Project& beforeTheEntry)
 {
     console::Console& console = app.console;
-    const model::ExtensionRoute route = model::extendPeriods(app.project);
+    const Session& session = app.session;
+    const bool noProject = session.dataState == DataState::noProject;
+    if (!noProject) model::extendPeriods(app.project);
     if (refuseNonFiniteEntry(app, beforeTheEntry)) return Route::dataInputs;
-    if (route == model::ExtensionRoute::noData) {
+    if (noProject) {
         console.clearScreen();
         console.newLine();
         console.setColor(lightRed, black);
@@ -23,14 +25,12 @@ Route extendAndContinue(App& app, const model::Project& beforeTheEntry)
     console.setColor(black, brightWhite);
     console.printText("  E X T E N S I O N S    R E C A L C U L A T E D  *  * ", true);
     console.setColor(yellow, black);
-    switch (route) {
-    case model::ExtensionRoute::dataInputs: return Route::dataInputs;
+    if (session.entryMode > EntryMode::guided || session.keyIn == "E") return Route::dataInputs;
     // keyIn "N" (the cash-flow question answered N) asks for a pass that ends on the data
     // inputs screen. It runs with its initialisation: right after New the sensitivity
     // factors are still 0, and a pass without them divides by zero.
-    case model::ExtensionRoute::refreshPass: return Route::refreshPass;
-    default: return Route::curves;
-    }
+    if (session.keyIn == "N") return Route::refreshPass;
+    return Route::curves;
 }
 
 }  // namespace quorvex::screens::entry

@@ -10,7 +10,7 @@
 namespace quorvex::screens::entry {
 namespace {
 
-bool editing(const model::Project& project) { return project.entryMode > model::EntryMode::guided; }
+bool editing(const Session& session) { return session.entryMode > EntryMode::guided; }
 
 // A cleared screen with the frame and the step's heading.
 void startFramedScreen(console::Console& console, int row, int column, std::string_view heading)
@@ -78,7 +78,7 @@ EntryStep runTitleStep(App& app)
     app.project.projectTitle = console.inputText("TITLE");
     showTypedTitle(console, app.project.projectTitle);
     console.newLine();
-    return editing(app.project) ? EntryStep::dataInputs : EntryStep::timeFrame;
+    return editing(app.session) ? EntryStep::dataInputs : EntryStep::timeFrame;
 }
 
 EntryStep runTimeFrameStep(App& app)
@@ -86,7 +86,7 @@ EntryStep runTimeFrameStep(App& app)
     model::Project& project = app.project;
     console::Console& console = app.console;
     for (;;) {
-        project.okAnswer = "";
+        app.session.okAnswer = "";
         clearToFrame(console, 9, 4);
         project.analysisPeriods = console.inputNumber("TIME FRAME FOR ANALYSIS(PERIODS) .");
         if (!model::isTimeFrameAccepted(project.analysisPeriods)) continue;
@@ -102,9 +102,9 @@ EntryStep runTimeFrameStep(App& app)
             console.printText("PROJECT LIFE = ");
             console.printNumber(project.projectLife, true);
             clearToFrame(console, 20, 35);
-            project.okAnswer = console.inputText("Okay (Y/N)");
+            app.session.okAnswer = console.inputText("Okay (Y/N)");
         }
-        if (project.okAnswer != "N" && project.okAnswer != "n") return EntryStep::junction;
+        if (app.session.okAnswer != "N" && app.session.okAnswer != "n") return EntryStep::junction;
     }
 }
 
@@ -128,7 +128,7 @@ EntryStep runAnalysisModeStep(App& app)
         console.locate(12, 6);
         project.analysisOption = console.inputText(" OPTION  FOR  ANALYSIS ");
         if (!model::chooseAnalysisMode(project, project.analysisOption)) continue;
-        return editing(project) ? EntryStep::dataInputs : EntryStep::investmentFactors;
+        return editing(app.session) ? EntryStep::dataInputs : EntryStep::investmentFactors;
     }
 }
 
@@ -171,15 +171,14 @@ EntryStep runOperatingCashFlowsStep(App& app)
 
 EntryStep runCashFlowQuestion(App& app)
 {
-    model::Project& project = app.project;
     console::Console& console = app.console;
     console.clearScreen();
     console.newLine();
     console.locate(4, 2);
     console.setColor(brightWhite, blue);
-    project.keyIn = console.inputText(" CASH FLOW ENTRIES: (F)IRST OR (S)PECIFIC PERIODS ");
+    app.session.keyIn = console.inputText(" CASH FLOW ENTRIES: (F)IRST OR (S)PECIFIC PERIODS ");
     console.setColor(yellow, black);
-    return text::isLetterKey(project.keyIn, 'S') ? EntryStep::periodChain : EntryStep::firstUnits;
+    return text::isLetterKey(app.session.keyIn, 'S') ? EntryStep::periodChain : EntryStep::firstUnits;
 }
 
 EntryStep runFirstUnitsStep(App& app)
@@ -191,7 +190,7 @@ EntryStep runFirstUnitsStep(App& app)
     console.printText(" ENTER 1st PERIOD DATA ");
     console.setColor(yellow, black);
     ask(app, prompts::firstUnits);
-    return editing(app.project) ? EntryStep::extension : EntryStep::firstDollars;
+    return editing(app.session) ? EntryStep::extension : EntryStep::firstDollars;
 }
 
 EntryStep runFirstDollarsStep(App& app)

@@ -12,9 +12,8 @@ namespace {
 // the rounded item: a typed 4.5 is item 4, and 1.5 would round to the revenue list.
 EntryStep askFirstOrSpecific(App& app, int item)
 {
-    model::Project& project = app.project;
     console::Console& console = app.console;
-    project.editItem = static_cast<float>(item - 3);
+    app.session.editItem = static_cast<float>(item - 3);
     console.locate(6, 4);
     console.printText("(F)IRST OR (S)PECIFIC PERIODS?");
     std::string periodsChoiceKey;
@@ -75,7 +74,7 @@ EntryStep enterItem(App& app, int item)
 
 Route enterChosenItem(App& app)
 {
-    const int item = itemNumber(app.project.editItem);
+    const int item = itemNumber(app.session.editItem);
     if (item == 0) return Route::dataInputs;
     // The first prompt of some items is asked before the steps run.
     const model::Project beforeTheEntry = app.project;

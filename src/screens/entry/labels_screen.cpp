@@ -56,7 +56,7 @@ void drawLabels(App& app)
     }
     console.locate(20, 14);
     console.printText(" LINE #");
-    project.keyIn = "";
+    app.session.keyIn = "";
     project.runNumber = 0;
 }
 
@@ -87,7 +87,7 @@ void editLabel(App& app, std::string& label)
     app.dropOutputReturnPoints();
     project.runNumber = 0;
     label = "";
-    project.keyIn = "";
+    app.session.keyIn = "";
     drawLabelField(console, label);
     std::string& key = project.lineLabels[0];
     for (;;) {
@@ -133,8 +133,8 @@ Route showLabels(App& app)
     console::Console& console = app.console;
     for (;;) {
         drawLabels(app);
-        project.keyIn = console.waitKey();
-        const std::string& key = project.keyIn;
+        app.session.keyIn = console.waitKey();
+        const std::string& key = app.session.keyIn;
         console.locate(20, 21);
         console.printText(" " + key + ": ");
         if (key == "9") {

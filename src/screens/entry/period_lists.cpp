@@ -54,8 +54,8 @@ void readPair(App& app, std::string_view prompt)
 {
     static constexpr text::InputKind pair[] = {text::InputKind::number, text::InputKind::number};
     const auto values = app.console.inputLine(prompt, pair);
-    app.project.period = std::get<float>(values[0]);
-    app.project.entryAmount = std::get<float>(values[1]);
+    app.session.period = std::get<float>(values[0]);
+    app.session.entryAmount = std::get<float>(values[1]);
 }
 
 // Refuses a period beyond the time frame; the next prompt comes on the line below the
@@ -64,15 +64,15 @@ bool checkPeriod(App& app)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
-    if (model::isListPeriodAccepted(project.period, project.analysisPeriods)) return true;
-    project.period = 0;
-    project.entryAmount = 0;
+    if (model::isListPeriodAccepted(app.session.period, project.analysisPeriods)) return true;
+    app.session.period = 0;
+    app.session.entryAmount = 0;
     console.locate(12, 30);
     console.setColor(black, red);
     console.printText(" ERROR! TRY AGAIN ", true);
     console.beep();
     console.setColor(yellow, black);
-    project.entryRejected = 1;
+    app.session.entryRejected = 1;
     return false;
 }
 
@@ -98,7 +98,7 @@ EntryStep runPeriodChainHeader(App& app)
     console.printAt(6, 1, black, brightWhite, "   ENTER DATA ON PERIOD-BY-PERIOD BASIS   ", true);
     console.setColor(yellow, black);
     console.locate(8, 1);
-    switch (itemNumber(app.project.editItem)) {
+    switch (itemNumber(app.session.editItem)) {
     case 2: return EntryStep::revenueList;
     case 4: return EntryStep::directCostList;
     case 5: return EntryStep::payrollList;
@@ -115,32 +115,32 @@ EntryStep runPeriodList(App& app, EntryStep step)
     model::Series& series = project.*list.series;
     if (list.step != EntryStep::unitsList) drawListHeader(console);
     for (;;) {
-        project.period = 0;
-        project.entryRejected = 0;
+        app.session.period = 0;
+        app.session.entryRejected = 0;
         series[0] = 0;
         console.printText(list.label > 0 ? std::string_view(project.lineLabels[list.label]) : list.prefix);
         readPair(app, list.prompt);
         if (list.step == EntryStep::taxCreditsList)
-            project.entryAmount =
-                model::enteredTaxCredit(project.period, project.entryAmount, project.investmentTaxCredit);
-        if (project.period != 0 && !checkPeriod(app)) continue;
-        const int column = model::periodColumn(project.period);
+            app.session.entryAmount =
+                model::enteredTaxCredit(app.session.period, app.session.entryAmount, project.investmentTaxCredit);
+        if (app.session.period != 0 && !checkPeriod(app)) continue;
+        const int column = model::periodColumn(app.session.period);
         if (!hasColumn(column)) break;
-        series[column] = project.entryAmount;
-        if (list.copy) (project.*list.copy)[column] = project.entryAmount;
-        if (!(project.period > 0)) break;
+        series[column] = app.session.entryAmount;
+        if (list.copy) (project.*list.copy)[column] = app.session.entryAmount;
+        if (!(app.session.period > 0)) break;
     }
     if (list.firstValue) project.*list.firstValue = 0;
     if (list.clearAtEnd) console.clearScreen();
-    return project.entryMode > model::EntryMode::guided ? EntryStep::extension : list.guidedNext;
+    return app.session.entryMode > EntryMode::guided ? EntryStep::extension : list.guidedNext;
 }
 
 EntryStep runNewFixedAssetsList(App& app)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
-    project.period = 0;
-    project.entryRejected = 0;
+    app.session.period = 0;
+    app.session.entryRejected = 0;
     console.clearScreen();
     drawListHeader(console);
     console.locate(2, 1);
@@ -149,18 +149,18 @@ EntryStep runNewFixedAssetsList(App& app)
     console.setColor(yellow, black);
     console.locate(6, 6);
     for (;;) {
-        project.entryRejected = 0;
+        app.session.entryRejected = 0;
         console.printTab(6);
         readPair(app, "  PERIOD, AMT($): ");
-        if (project.period == 0) break;
+        if (app.session.period == 0) break;
         if (!checkPeriod(app)) continue;
-        const int column = model::periodColumn(project.period);
+        const int column = model::periodColumn(app.session.period);
         if (!hasColumn(column)) break;
-        project.newFixedAssets[column] = project.entryAmount;
-        if (!(project.period > 0)) break;
+        project.newFixedAssets[column] = app.session.entryAmount;
+        if (!(app.session.period > 0)) break;
     }
     console.clearScreen();
-    return project.entryMode > model::EntryMode::guided ? EntryStep::extension : EntryStep::operatingCashFlows;
+    return app.session.entryMode > EntryMode::guided ? EntryStep::extension : EntryStep::operatingCashFlows;
 }
 
 }  // namespace quorvex::screens::entry

@@ -53,10 +53,10 @@ void leaveStripReturnPoint(App& app)
 
 }  // namespace
 
-void drawPeriodStrip(console::Console& console, model::Project& project)
+void drawPeriodStrip(console::Console& console, const model::Project& project, Session& session)
 {
-    if (project.firstShownPeriod == 0) project.firstShownPeriod = 1;
-    const auto period = [&](int k) { return project.firstShownPeriod + static_cast<float>(k); };
+    if (session.firstShownPeriod == 0) session.firstShownPeriod = 1;
+    const auto period = [&](int k) { return session.firstShownPeriod + static_cast<float>(k); };
 
     console.locate(6, stripColumn);
     console.setColor(black, lightCyan);
@@ -79,9 +79,9 @@ void drawPeriodStrip(console::Console& console, model::Project& project)
     console.setColor(yellow, black);
 }
 
-void scrollPeriodStrip(model::Project& project, float step)
+void scrollPeriodStrip(const model::Project& project, Session& session, float step)
 {
-    float& first = project.firstShownPeriod;
+    float& first = session.firstShownPeriod;
     first = first + step;
     if (first + 4 > project.analysisPeriods) first = first - 1;
     if (first < 1) first = first + 1;
@@ -93,20 +93,20 @@ Route runPeriodStrip(App& app)
     model::Project& project = app.project;
     console::Console& console = app.console;
     for (;;) {
-        drawPeriodStrip(console, project);
-        if (project.dataState == model::DataState::resumed) return Route::lineNumberPrompt;
+        drawPeriodStrip(console, project, app.session);
+        if (app.session.dataState == DataState::resumed) return Route::lineNumberPrompt;
         const std::string stripKey = console.waitKey();
         if (stripKey == console::keys::left || stripKey == console::keys::right) {
-            scrollPeriodStrip(project, stripKey == console::keys::right ? 1.0f : -1.0f);
+            scrollPeriodStrip(project, app.session, stripKey == console::keys::right ? 1.0f : -1.0f);
         } else if (stripKey == "/") {
             leaveStripReturnPoint(app);
             return Route::commandBarRestoring;
         } else if (stripKey == console::keys::escape) {
-            project.keyIn = "S";
+            app.session.keyIn = "S";
             app.wipe();
             return Route::outputScreen;
         } else if (stripKey == "R") {
-            project.keyIn = "N";
+            app.session.keyIn = "N";
             return Route::refreshPass;
         } else {
             // The key itself is not kept: the prompt reads a line of its own.

@@ -10,10 +10,10 @@
 namespace quorvex::screens::entry {
 
 // Draws the strip from firstShownPeriod (0 becomes 1).
-void drawPeriodStrip(console::Console& console, model::Project& project);
+void drawPeriodStrip(console::Console& console, const model::Project& project, Session& session);
 
 // One scroll step of the strip by -1 or +1 periods, kept within the time frame.
-void scrollPeriodStrip(model::Project& project, float step);
+void scrollPeriodStrip(const model::Project& project, Session& session, float step);
 
 // Draws the strip and reads its keys; with an item edit under way (dataState 2) it
 // goes on to the line-number prompt at once.

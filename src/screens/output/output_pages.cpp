@@ -24,25 +24,25 @@ void drawFooter(Console& console)
 
 }  // namespace
 
-void preparePage(model::Project& project, OutputPage page)
+void preparePage(model::Project& project, Session& session, OutputPage page)
 {
     switch (page) {
     case OutputPage::summary:
-        project.windowFirst = 1;
+        session.windowFirst = 1;
         project.reinvestmentRate = 0;
         break;
     case OutputPage::revenue:
-    case OutputPage::cashFlow: settleWindow(project); break;
+    case OutputPage::cashFlow: settleWindow(project, session); break;
     case OutputPage::sensitivity: break;
     }
 }
 
-void drawOutputPage(Console& console, const model::Project& project, OutputPage page)
+void drawOutputPage(Console& console, const model::Project& project, const Session& session, OutputPage page)
 {
     switch (page) {
     case OutputPage::summary: drawSummaryPage(console, project); break;
-    case OutputPage::revenue: drawRevenuePage(console, project); break;
-    case OutputPage::cashFlow: drawCashFlowPage(console, project); break;
+    case OutputPage::revenue: drawRevenuePage(console, project, session); break;
+    case OutputPage::cashFlow: drawCashFlowPage(console, project, session); break;
     case OutputPage::sensitivity: drawSensitivityPage(console, project); break;
     }
     drawFooter(console);

@@ -8,14 +8,14 @@ namespace {
 namespace keys = console::keys;
 
 // One step of the window, kept within the analysis.
-void moveWindow(model::Project& project, float step)
+void moveWindow(const model::Project& project, Session& session, float step)
 {
-    project.windowFirst += step;
-    if (project.windowFirst + 4 > project.analysisPeriods) project.windowFirst -= 1;
-    if (project.windowFirst < 1) project.windowFirst += 1;
+    session.windowFirst += step;
+    if (session.windowFirst + 4 > project.analysisPeriods) session.windowFirst -= 1;
+    if (session.windowFirst < 1) session.windowFirst += 1;
     // With fewer than four periods the two corrections above can leave the window at
     // period 0; it stays at period 1 instead.
-    if (project.windowFirst < 1) project.windowFirst = 1;
+    if (session.windowFirst < 1) session.windowFirst = 1;
 }
 
 OutputPage pageBelow(OutputPage page)
@@ -45,16 +45,17 @@ OutputPage pageAbove(OutputPage page)
 Route runOutputScreen(App& app, OutputPage page)
 {
     model::Project& project = app.project;
+    Session& session = app.session;
     console::Console& console = app.console;
     const auto show = [&] {
-        preparePage(project, page);
-        drawOutputPage(console, project, page);
+        preparePage(project, session, page);
+        drawOutputPage(console, project, session, page);
     };
     show();
     for (;;) {
         const std::string key = console.waitKey();
         if (key == keys::left || key == keys::right) {
-            moveWindow(project, key == keys::right ? 1.0f : -1.0f);
+            moveWindow(project, session, key == keys::right ? 1.0f : -1.0f);
             // The summary page has no window; the sensitivity page gives way to it.
             if (page == OutputPage::summary) continue;
             if (page == OutputPage::sensitivity) page = OutputPage::summary;
@@ -68,11 +69,11 @@ Route runOutputScreen(App& app, OutputPage page)
             console.locate(14, 24);
             console.setColor(yellow, black);
             console.printText(" 'Esc' to return output screen");
-            project.outputPage = static_cast<float>(page);
+            session.outputPage = static_cast<float>(page);
             app.leaveReturnPoint(Route::outputScreenResume);
             return Route::commandBarRestoring;
         } else if (key == keys::escape) {
-            project.keyIn = "";
+            session.keyIn = "";
             app.wipe();
             return Route::dataInputs;
         }

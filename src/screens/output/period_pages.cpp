@@ -72,12 +72,12 @@ constexpr ScreenRow moniesRows[] = {
 // clang-format on
 
 // Fewer columns than the window has room for: the screen is cleared first.
-void clearForShortWindow(Console& console, const Project& project)
+void clearForShortWindow(Console& console, const Session& session)
 {
-    if (project.windowLast > project.operatingLast) console.clearScreen();
+    if (session.windowLast > session.operatingLast) console.clearScreen();
 }
 
-void drawWindowHeads(Console& console, const Project& project)
+void drawWindowHeads(Console& console, const Project& project, const Session& session)
 {
     console.setColor(black, lightCyan);
     console.printAt(1, 1, ".  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  . ");
@@ -88,12 +88,12 @@ void drawWindowHeads(Console& console, const Project& project)
     console.printAt(2, 1, " * * * * * * * * *  ");
     for (int k = 0; k < 5; ++k) {
         const std::string head =
-            project.lineLabels[8] + text::numberText(project.windowFirst + static_cast<float>(k)) + " ";
+            project.lineLabels[8] + text::numberText(session.windowFirst + static_cast<float>(k)) + " ";
         console.printText(std::string(head.size() < 12 ? 12 - head.size() : 0, ' ') + head);
     }
 }
 
-void drawRows(Console& console, const Project& project, std::span<const ScreenRow> rows)
+void drawRows(Console& console, const Project& project, const Session& session, std::span<const ScreenRow> rows)
 {
     for (const ScreenRow& row : rows) {
         console.setColor(row.colour, black);
@@ -101,8 +101,8 @@ void drawRows(Console& console, const Project& project, std::span<const ScreenRo
                         row.label ? std::string(row.label) : report::paddedLabel(project.lineLabels[row.labelIndex]));
         console.locate(row.row, 21);
         const bool operating = row.kind == RowKind::operating;
-        const int first = report::lastPeriodWithin(operating ? project.firstShownPeriod : project.windowFirst);
-        const int last = report::lastPeriodWithin(operating ? project.operatingLast : project.windowLast);
+        const int first = report::lastPeriodWithin(operating ? session.firstShownPeriod : session.windowFirst);
+        const int last = report::lastPeriodWithin(operating ? session.operatingLast : session.windowLast);
         const Series& values = project.*row.series;
         for (int p = std::max(first, 0); p <= last; ++p) printUsing(console, row.picture, values[p]);
     }
@@ -110,40 +110,40 @@ void drawRows(Console& console, const Project& project, std::span<const ScreenRo
 
 }  // namespace
 
-void settleWindow(Project& project)
+void settleWindow(const Project& project, Session& session)
 {
-    project.windowLast = project.windowFirst + 4;
-    project.firstShownPeriod = project.windowFirst;
-    project.operatingLast = project.windowLast;
-    if (project.windowLast > project.analysisPeriods) {
-        project.windowLast = project.analysisPeriods;
-        project.operatingLast = project.analysisPeriods;
+    session.windowLast = session.windowFirst + 4;
+    session.firstShownPeriod = session.windowFirst;
+    session.operatingLast = session.windowLast;
+    if (session.windowLast > project.analysisPeriods) {
+        session.windowLast = project.analysisPeriods;
+        session.operatingLast = project.analysisPeriods;
     }
-    if (project.operatingLast > project.projectLife) {
-        project.operatingLast = project.projectLife;
-        if (project.windowLast - 2 > project.projectLife) {
-            project.operatingLast = 0;
-            project.firstShownPeriod = 0;
+    if (session.operatingLast > project.projectLife) {
+        session.operatingLast = project.projectLife;
+        if (session.windowLast - 2 > project.projectLife) {
+            session.operatingLast = 0;
+            session.firstShownPeriod = 0;
         }
     }
 }
 
-void drawRevenuePage(Console& console, const Project& project)
+void drawRevenuePage(Console& console, const Project& project, const Session& session)
 {
-    clearForShortWindow(console, project);
-    drawWindowHeads(console, project);
-    drawRows(console, project, revenueRows);
+    clearForShortWindow(console, session);
+    drawWindowHeads(console, project, session);
+    drawRows(console, project, session, revenueRows);
 }
 
-void drawCashFlowPage(Console& console, const Project& project)
+void drawCashFlowPage(Console& console, const Project& project, const Session& session)
 {
-    clearForShortWindow(console, project);
-    drawWindowHeads(console, project);
-    drawRows(console, project, cashFlowRows);
+    clearForShortWindow(console, session);
+    drawWindowHeads(console, project, session);
+    drawRows(console, project, session, cashFlowRows);
     if (!report::isEquityProject(project)) return;
     console.setColor(lightGreen, black);
     console.printAt(19, 1, "BEGINING-OF-" + project.lineLabels[8] + " VALUES  FOR  MONIES . .");
-    drawRows(console, project, moniesRows);
+    drawRows(console, project, session, moniesRows);
 }
 
 }  // namespace quorvex::screens::output

@@ -36,11 +36,11 @@ PrintDestination choosePrintDestination(App& app)
     console.printAt(13, 42, "S");
     console.printAt(16, 60, "P");
     for (;;) {
-        project.keyIn = console.waitKey();
-        if (project.keyIn == "/") return PrintDestination::commandBar;
-        if (text::isLetterKey(project.keyIn, 'D')) return PrintDestination::disk;
-        if (text::isLetterKey(project.keyIn, 'S')) return PrintDestination::screen;
-        if (text::isLetterKey(project.keyIn, 'P')) return PrintDestination::printer;
+        app.session.keyIn = console.waitKey();
+        if (app.session.keyIn == "/") return PrintDestination::commandBar;
+        if (text::isLetterKey(app.session.keyIn, 'D')) return PrintDestination::disk;
+        if (text::isLetterKey(app.session.keyIn, 'S')) return PrintDestination::screen;
+        if (text::isLetterKey(app.session.keyIn, 'P')) return PrintDestination::printer;
     }
 }
 
@@ -51,7 +51,7 @@ std::optional<report::ReportForm> chooseDiskFileType(App& app)
     console.clearScreen();
     console.drawFrame();
     drawTitleAt(console, project, 3, 5);
-    project.keyIn = "D";
+    app.session.keyIn = "D";
     console.setColor(black, lightCyan);
     console.printAt(7, 12, " P R I N T   O U T P U T   T O   A   D I S K   F I L E ");
     console.setColor(brightWhite, black);
@@ -85,8 +85,8 @@ bool askReportFileName(App& app)
     console.printAt(12, 39, ".PRN");
     console.setColor(yellow, black);
     console.locate(12, 20);
-    project.fileName = console.inputText("FILE I.D.");
-    return project.fileName != "/";
+    app.session.fileName = console.inputText("FILE I.D.");
+    return app.session.fileName != "/";
 }
 
 }  // namespace quorvex::screens::output

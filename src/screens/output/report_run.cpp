@@ -69,15 +69,15 @@ bool runReport(App& app, report::ReportForm form, const SinkOpener& openSink)
     if (isPrinter(form)) {
         // Set before the device is opened, so that a printer that cannot be reached is
         // reported as a printing error.
-        project.errorContext = model::ErrorContext::printing;
-        project.reportChannel = 4;
+        app.session.errorContext = ErrorContext::printing;
+        app.session.reportChannel = 4;
         sink = openSink(app);
     }
     showCopyingBanner(app);
     if (!isPrinter(form)) {
-        project.fileName += ".PRN";
-        project.errorContext = model::ErrorContext::reportFile;
-        project.reportChannel = 2;
+        app.session.fileName += ".PRN";
+        app.session.errorContext = ErrorContext::reportFile;
+        app.session.reportChannel = 2;
         sink = openSink(app);
     }
     report::writeReport(project, form, sink->stream(), [&] { waitForNextPage(app); });
@@ -92,7 +92,7 @@ bool runPrinterReport(App& app)
 
 bool runDiskReport(App& app, report::ReportForm form)
 {
-    return runReport(app, form, [](App& opened) { return report::openFileSink(opened.project.fileName); });
+    return runReport(app, form, [](App& opened) { return report::openFileSink(opened.session.fileName); });
 }
 
 Route finishReport(App& app)

@@ -24,11 +24,10 @@ Route refuseNoData(App& app, Colour background)
 
 Route showPrintMenu(App& app)
 {
-    model::Project& project = app.project;
     for (;;) {
         app.console.clearScreen();
-        project.keyIn = "";
-        if (project.dataState == model::DataState::noProject) return refuseNoData(app, lightRed);
+        app.session.keyIn = "";
+        if (app.session.dataState == DataState::noProject) return refuseNoData(app, lightRed);
         switch (choosePrintDestination(app)) {
         case PrintDestination::commandBar: app.wipe(); return Route::commandBar;
         case PrintDestination::screen: app.console.clearScreen(); return Route::outputScreen;
@@ -53,16 +52,16 @@ Route showPrintMenu(App& app)
 Route openOutputScreen(App& app)
 {
     model::Project& project = app.project;
-    if (project.dataState == model::DataState::noProject) return refuseNoData(app, red);
+    if (app.session.dataState == DataState::noProject) return refuseNoData(app, red);
     report::prepareReportValues(project);
-    project.windowFirst = project.firstShownPeriod;
+    app.session.windowFirst = app.session.firstShownPeriod;
     project.reinvestmentRate = project.simReinvestmentRate;
     return runOutputScreen(app, OutputPage::revenue);
 }
 
 Route resumeOutputScreen(App& app)
 {
-    return runOutputScreen(app, static_cast<OutputPage>(static_cast<int>(app.project.outputPage)));
+    return runOutputScreen(app, static_cast<OutputPage>(static_cast<int>(app.session.outputPage)));
 }
 
 }  // namespace quorvex::screens::output

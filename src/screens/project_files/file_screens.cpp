@@ -44,18 +44,17 @@ void showListing(console::Console& console, const files::Listing& listing)
 
 Route listProjectFiles(App& app)
 {
-    model::Project& project = app.project;
     console::Console& console = app.console;
-    project.dataState = model::DataState::project;
+    app.session.dataState = DataState::project;
     console.clearScreen();
-    project.errorContext = model::ErrorContext::listing;
-    std::string pattern = project.fileSpec;
+    app.session.errorContext = ErrorContext::listing;
+    std::string pattern = app.session.fileSpec;
     if (pattern.empty()) {
         console.setColor(brightWhite, blue);
         console.locate(2, 1);
         console.printText("   dir *.DTA ", true);
         console.setColor(yellow, black);
-        project.fileSpec = fallbackPattern;
+        app.session.fileSpec = fallbackPattern;
         console.locate(4, 1);
         pattern = defaultPattern;
     } else {
@@ -69,27 +68,27 @@ Route listProjectFiles(App& app)
         showListing(console, files::listFiles(pattern, *app.fileSystem));
     }
     app.failedListing.clear();
-    project.fileSpec = "";
+    app.session.fileSpec = "";
 
     console.locate(18, 6);
     console.setColor(black, brightWhite);
     console.printText(" ANOTHER DRIVE OR FILE SPEC (Y/N)? ");
-    project.keyIn = "";
+    app.session.keyIn = "";
     console.setColor(yellow, black);
-    project.keyIn = console.waitKey();
-    const bool printable = project.keyIn.size() == 1 && static_cast<unsigned char>(project.keyIn[0]) >= 32;
-    console.printText(printable ? project.keyIn : "", true);
+    app.session.keyIn = console.waitKey();
+    const bool printable = app.session.keyIn.size() == 1 && static_cast<unsigned char>(app.session.keyIn[0]) >= 32;
+    console.printText(printable ? app.session.keyIn : "", true);
     console.newLine();
     console.newLine();
 
-    if (text::isLetterKey(project.keyIn, 'Y')) {
-        project.fileSpec = console.inputText("NEW DRIVE OR FILESPEC ([d:]\\xxx\\...\\xxx.DTA) : ");
+    if (text::isLetterKey(app.session.keyIn, 'Y')) {
+        app.session.fileSpec = console.inputText("NEW DRIVE OR FILESPEC ([d:]\\xxx\\...\\xxx.DTA) : ");
         return Route::listProjectFiles;
     }
-    if (text::isLetterKey(project.keyIn, 'N')) {
+    if (text::isLetterKey(app.session.keyIn, 'N')) {
         console.locate(20, 20);
-        project.fileName = console.inputText("SELECTION");
-        project.fileChannel = projectFileChannel;
+        app.session.fileName = console.inputText("SELECTION");
+        app.session.fileChannel = projectFileChannel;
         return Route::loadProject;
     }
     console.clearScreen();
@@ -100,19 +99,18 @@ Route loadProject(App& app)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
-    if (isSeparatorName(project.fileName)) {
+    if (isSeparatorName(app.session.fileName)) {
         console.clearScreen();
         return Route::commandBar;
     }
-    project.errorContext = model::ErrorContext::load;
-    if (project.fileName.empty()) return Route::listProjectFiles;
+    app.session.errorContext = ErrorContext::load;
+    if (app.session.fileName.empty()) return Route::listProjectFiles;
 
     // Read into a copy started afresh: nothing of another project survives the load,
     // and a file that fails part-way leaves the project in memory untouched.
     model::Project loaded = project;
     model::resetForLoad(loaded);
-    files::loadProjectFile(project.fileName, *app.fileSystem, loaded);
-    loaded.keyIn = "N";
+    files::loadProjectFile(app.session.fileName, *app.fileSystem, loaded);
     // The refresh pass that follows is part of the load: a file whose figures it cannot
     // compute is refused here, and the project in memory stays.
     model::Project refreshed = loaded;
@@ -123,6 +121,7 @@ Route loadProject(App& app)
     }
     keepUnsavedProject(app);
     project = std::move(loaded);
+    app.session.keyIn = "N";
     app.dropOutputReturnPoints();
     noteProjectSaved(app, refreshed);
 
@@ -138,7 +137,7 @@ Route saveProject(App& app)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
-    if (project.dataState == model::DataState::noProject) {
+    if (app.session.dataState == DataState::noProject) {
         console.clearScreen();
         console.locate(2, 3);
         console.setColor(black, red);
@@ -148,7 +147,7 @@ Route saveProject(App& app)
         return Route::commandBar;
     }
     do {
-        project.errorContext = model::ErrorContext::save;
+        app.session.errorContext = ErrorContext::save;
         console.drawFrame();
         console.locate(5, 6);
         console.setColor(brightWhite, black);
@@ -161,23 +160,23 @@ Route saveProject(App& app)
         console.printText("        ", true);
         console.locate(12, 12);
         console.setColor(yellow, black);
-        project.fileName = console.inputText("DATA I.D.");
+        app.session.fileName = console.inputText("DATA I.D.");
         console.newLine();
         console.clearScreen();
-    } while (project.fileName.empty());
-    if (project.fileName == "/") {
+    } while (app.session.fileName.empty());
+    if (app.session.fileName == "/") {
         app.wipe();
         return Route::commandBarRestoring;
     }
 
-    project.fileChannel = projectFileChannel;
-    files::saveProjectFile(project.fileName, *app.fileSystem, project);
+    app.session.fileChannel = projectFileChannel;
+    files::saveProjectFile(app.session.fileName, *app.fileSystem, project);
     noteProjectSaved(app, project);
 
     console.clearScreen();
     console.locate(2, 51);
     console.setColor(black, red);
-    console.printText(" DATA SAVED AS: " + project.fileName + " ", true);
+    console.printText(" DATA SAVED AS: " + app.session.fileName + " ", true);
     console.setColor(yellow, black);
     return Route::dataInputs;
 }

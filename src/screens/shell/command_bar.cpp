@@ -39,15 +39,15 @@ Route openCommandBar(App& app)
 {
     model::Project& project = app.project;
     console::Console& console = app.console;
-    project.keyIn = "";
-    project.entryMode = model::EntryMode::guided;
+    app.session.keyIn = "";
+    app.session.entryMode = EntryMode::guided;
     drawCommandBar(console);
     model::applyRateRule(project);
     console.drawFrame();
     for (;;) {
-        project.keyIn = console.waitKey();
-        if (project.keyIn.size() != 1) continue;
-        const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(project.keyIn[0])));
+        app.session.keyIn = console.waitKey();
+        if (app.session.keyIn.size() != 1) continue;
+        const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(app.session.keyIn[0])));
         switch (key) {
         case 'N': return Route::newProject;
         case 'O': app.wipe(); return Route::listProjectFiles;
@@ -60,7 +60,7 @@ Route openCommandBar(App& app)
             // Esc with no screen waiting to be resumed leaves the bar waiting.
             if (app.returnPoints.empty()) continue;
             app.wipe();
-            project.dataState = model::DataState::resumed;
+            app.session.dataState = DataState::resumed;
             const Route resume = app.returnPoints.back();
             app.returnPoints.pop_back();
             return resume;
@@ -87,8 +87,8 @@ Route startNewProject(App& app)
     console::Console& console = app.console;
     app.wipe();
     clearProjectAfterKeeping(app);
-    project.dataState = model::DataState::project;
-    project.keyIn = "1";
+    app.session.dataState = DataState::project;
+    app.session.keyIn = "1";
     console.locate(2, 6);
     console.setColor(brightWhite, blue);
     console.printText(" YOU ARE STARTING A NEW DATA FILE *  *  * ", true);
@@ -100,13 +100,12 @@ Route startNewProject(App& app)
 
 Route quitProgram(App& app)
 {
-    model::Project& project = app.project;
     console::Console& console = app.console;
     app.wipe();
     clearProjectAfterKeeping(app);
     showExitScreen(console);
-    project.exitKey = console.waitKey();
-    if (text::isLetterKey(project.exitKey, 'R')) {
+    app.session.exitKey = console.waitKey();
+    if (text::isLetterKey(app.session.exitKey, 'R')) {
         console.clearScreen();
         return Route::restart;
     }

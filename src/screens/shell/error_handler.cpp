@@ -16,11 +16,9 @@ bool isNameError(int number)
 // The screen of the file operation under way, or Route::restart when there is none.
 Route resumeRoute(float errorContext)
 {
-    if (errorContext == model::ErrorContext::save) return Route::saveProject;
-    if (errorContext == model::ErrorContext::load || errorContext == model::ErrorContext::listing)
-        return Route::listProjectFiles;
-    if (errorContext == model::ErrorContext::printing || errorContext == model::ErrorContext::reportFile)
-        return Route::commandBar;
+    if (errorContext == ErrorContext::save) return Route::saveProject;
+    if (errorContext == ErrorContext::load || errorContext == ErrorContext::listing) return Route::listProjectFiles;
+    if (errorContext == ErrorContext::printing || errorContext == ErrorContext::reportFile) return Route::commandBar;
     return Route::restart;
 }
 
@@ -41,7 +39,7 @@ Route restartEmpty(App& app)
 Route handleError(App& app)
 {
     console::Console& console = app.console;
-    const float errorContext = app.project.errorContext;
+    const float errorContext = app.session.errorContext;
     const Route resume = resumeRoute(errorContext);
     console.newLine();
     console.printNumber(static_cast<float>(app.pendingError));

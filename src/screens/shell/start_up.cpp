@@ -7,7 +7,7 @@ namespace quorvex::screens::shell {
 
 Route startUp(App& app)
 {
-    model::clearProject(app.project);
+    app.clearProject();
     app.returnPoints.clear();
     noteProjectSaved(app, app.project);
     return restart(app);
@@ -19,9 +19,9 @@ Route restart(App& app)
     project.winkRate = 0;
     showTitleScreens(app.console);
     app.wipe();
-    project.keyIn = "";
-    project.dataState = model::DataState::noProject;
-    project.fileSpec = "";
+    app.session.keyIn = "";
+    app.session.dataState = DataState::noProject;
+    app.session.fileSpec = "";
     model::applyDefaults(project);
     noteProjectSaved(app, project);
     // With keyIn "" the defaults lead to the data inputs screen, which with no project

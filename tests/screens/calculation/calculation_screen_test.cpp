@@ -42,12 +42,12 @@ TEST(CalculationScreen, TheBannerThenTheMarksInTheirOrderAndColours)
 {
     model::Project project = testing::processingLine();
     testing::RecordingProgress recorded;
-    engine::runCalculation(project, recorded);
+    testing::calculateInPlace(project, recorded);
 
     ScriptedApp scripted;
     scripted.app.project = testing::processingLine();
     ConsoleProgress progress(scripted.console);
-    ASSERT_EQ(engine::runCalculation(scripted.app.project, progress).outcome, engine::CalculationOutcome::finished);
+    ASSERT_EQ(testing::calculateInPlace(scripted.app.project, progress).outcome, engine::CalculationOutcome::finished);
 
     EXPECT_EQ(scripted.cells(1, 15, 40), " N O W   C O M P U T I N G  *  *  *  *  ");
     EXPECT_EQ(scripted.colours(1, 15), "15/1");
@@ -62,7 +62,7 @@ TEST(CalculationScreen, EquityLinesFollowTheBannerAtTheCursor)
     ScriptedApp financed;
     financed.app.project = testing::financedLine();
     ConsoleProgress progress(financed.console);
-    engine::runCalculation(financed.app.project, progress);
+    testing::calculateInPlace(financed.app.project, progress);
     EXPECT_EQ(financed.cells(3, 1, 23), "EQUITY = $     80,000. ");
     EXPECT_EQ(financed.colours(3, 1), "14/0");
     EXPECT_EQ(financed.cells(4, 1, 1), "$");
@@ -70,7 +70,7 @@ TEST(CalculationScreen, EquityLinesFollowTheBannerAtTheCursor)
     ScriptedApp leveraged;
     leveraged.app.project = testing::leveragedLine();
     ConsoleProgress again(leveraged.console);
-    engine::runCalculation(leveraged.app.project, again);
+    testing::calculateInPlace(leveraged.app.project, again);
     // The N.L. equity starts the calculation again on a cleared screen, with the equity.
     EXPECT_EQ(leveraged.cells(1, 15, 40), " N O W   C O M P U T I N G  *  *  *  *  ");
     EXPECT_EQ(leveraged.cells(3, 1, 22),
@@ -84,7 +84,7 @@ TEST(CalculationScreen, TheLimitedEquityAndTheCapitalizedValueLines)
     limited.app.project = testing::leveragedLine();
     limited.app.project.rsEquityAnswer = "Y";
     ConsoleProgress progress(limited.console);
-    engine::runCalculation(limited.app.project, progress);
+    testing::calculateInPlace(limited.app.project, progress);
     const std::string text = limited.text();
     const std::size_t at = text.find(" EQUITY LIMITED BY INITIAL INVESTMENT $    217,205.");
     ASSERT_NE(at, std::string::npos) << text;
@@ -96,7 +96,7 @@ TEST(CalculationScreen, TheLimitedEquityAndTheCapitalizedValueLines)
     ScriptedApp capitalized;
     capitalized.app.project = testing::presentValueLine();
     ConsoleProgress shown(capitalized.console);
-    engine::runCalculation(capitalized.app.project, shown);
+    testing::calculateInPlace(capitalized.app.project, shown);
     const std::string amount = text::numberText(capitalized.app.project.beginningInvestment) + " ";
     EXPECT_EQ(capitalized.cells(5, 10, 21 + static_cast<int>(amount.size())), " CAPITALIZED P.V.= $ " + amount);
     EXPECT_EQ(capitalized.colours(5, 10), "0/15");
@@ -113,6 +113,34 @@ TEST(CalculationScreen, AFinishedCalculationClearsTheScreenAndOpensThePrintMenu)
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(scripted.row(row), std::string(80, ' ')) << row;
     EXPECT_EQ(scripted.terminal.bells(), 1);
     EXPECT_EQ(scripted.app.project.finalPassFlag, 1);
+}
+
+// The program keeps what Calc leaves: the life-cycle price becomes the project's.
+TEST(CalculationScreen, TheProjectTakesTheLifeCyclePrice)
+{
+    ScriptedApp scripted;
+    const model::Project entered = testing::lifeCycleLine();
+    scripted.app.project = entered;
+    ASSERT_EQ(runCalculationScreen(scripted.app), Route::printMenu);
+    const model::Project& stored = scripted.app.project;
+    EXPECT_EQ(stored.revenuePerUnit, engine::calculate(entered).calculated.revenuePerUnit);
+    EXPECT_NE(stored.revenuePerUnit[1], entered.revenuePerUnit[1]);
+    EXPECT_EQ(stored.firstRevenuePerUnit, 0) << "the period extension keeps the solved prices";
+}
+
+// The next Calc carries the residual of the last solve step into its first step.
+TEST(CalculationScreen, TheNextCalcCarriesTheLastResidual)
+{
+    ScriptedApp scripted;
+    scripted.app.project = testing::processingLine();
+    ASSERT_EQ(runCalculationScreen(scripted.app), Route::printMenu);
+    const model::Project afterFirst = scripted.app.project;
+    ASSERT_EQ(runCalculationScreen(scripted.app), Route::printMenu);
+    const engine::Result carried = engine::calculate(afterFirst, engine::carriedFrom(afterFirst));
+    const engine::Result fresh = engine::calculate(afterFirst);
+    ASSERT_NE(carried.calculated.runLifeCycleCost, fresh.calculated.runLifeCycleCost) << "the residual carries";
+    EXPECT_EQ(scripted.app.project.runLifeCycleCost, carried.calculated.runLifeCycleCost);
+    EXPECT_EQ(scripted.app.project.revenuePerUnit, carried.calculated.revenuePerUnit);
 }
 
 TEST(CalculationScreen, AFailedSearchAsksAboutTheRevenuesAndGoesToTheCommandBar)
@@ -133,7 +161,7 @@ TEST(CalculationScreen, RefusalsWithoutAProjectOrAMode)
 {
     ScriptedApp empty;
     empty.app.project = testing::processingLine();
-    empty.app.project.dataState = 1;
+    empty.app.session.dataState = 1;
     EXPECT_EQ(runCalculationScreen(empty.app), Route::commandBar);
     EXPECT_EQ(empty.cells(2, 3, 24), " NO DATA TO COMPUTE * * ");
     EXPECT_EQ(empty.colours(2, 3), "0/4");
@@ -143,7 +171,7 @@ TEST(CalculationScreen, RefusalsWithoutAProjectOrAMode)
     modeless.app.project = testing::processingLine();
     modeless.app.project.modeRateOfReturn = 0;
     EXPECT_EQ(runCalculationScreen(modeless.app), Route::analysisMode);
-    EXPECT_EQ(modeless.app.project.entryMode, 5);
+    EXPECT_EQ(modeless.app.session.entryMode, 5);
 }
 
 TEST(CalculationScreen, AnArithmeticFaultIsReportedAndTheProjectPutBack)
@@ -175,23 +203,23 @@ TEST(CalculationScreen, AnArithmeticFaultIsReportedAndTheProjectPutBack)
     EXPECT_EQ(project.runLifeCycleCost, before.runLifeCycleCost);
     EXPECT_EQ(project.fixedAssetFactor, before.fixedAssetFactor);
     EXPECT_EQ(project.beginningInvestment, before.beginningInvestment);
-    EXPECT_EQ(project.dataState, 0);
+    EXPECT_EQ(scripted.app.session.dataState, 0);
 }
 
 TEST(RefreshPass, FillsTheTablesOfALoadedProjectAndShowsTheDataInputs)
 {
     ScriptedApp scripted;
     scripted.app.project = testing::warehouse();
-    scripted.app.project.keyIn = "N";
+    scripted.app.session.keyIn = "N";
     EXPECT_EQ(runRefreshPass(scripted.app), Route::dataInputs);
     const model::Project& project = scripted.app.project;
     EXPECT_GT(project.operatingRevenues[1], 0);
     EXPECT_NE(project.afterTaxNetCashFlow[8], 0);
     EXPECT_EQ(project.interestIncomeExpense[12], 0) << "no interest in a table refresh";
-    EXPECT_EQ(project.entryMode, 2);
+    EXPECT_EQ(scripted.app.session.entryMode, 2);
 
     ScriptedApp empty;
-    empty.app.project.dataState = 1;
+    empty.app.session.dataState = 1;
     EXPECT_EQ(runRefreshPass(empty.app), Route::commandBar);
     EXPECT_EQ(empty.cells(2, 1, 22), " N O   D A T A   *  * ");
     EXPECT_EQ(empty.colours(2, 1), "0/12");
@@ -202,7 +230,7 @@ TEST(RefreshPass, AnOverflowKeepsTheLoadedProject)
 {
     ScriptedApp scripted;
     scripted.app.project = testing::warehouse();
-    scripted.app.project.keyIn = "N";
+    scripted.app.session.keyIn = "N";
     scripted.app.project.units[2] = 3e38f;
     const model::Project before = scripted.app.project;
     scripted.type(" ");

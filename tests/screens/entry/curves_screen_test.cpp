@@ -18,8 +18,8 @@ struct CurvesScreen : ::testing::Test {
     void haveProject(float entryMode)
     {
         scripted.app.project = testing::sampleProject();
-        scripted.app.project.dataState = 0;
-        scripted.app.project.entryMode = entryMode;
+        scripted.app.session.dataState = 0;
+        scripted.app.session.entryMode = entryMode;
         original = scripted.app.project;
     }
     // Runs the curves with the keys typed and returns where they lead.
@@ -77,7 +77,7 @@ TEST_F(CurvesScreen, ALearningCurveAloneGoesToTheDataInputsWithoutAPass)
     EXPECT_EQ(project.firstUnits, 0);
     EXPECT_EQ(project.revenuePerUnit, original.revenuePerUnit);
     EXPECT_EQ(project.firstRevenuePerUnit, original.firstRevenuePerUnit);
-    EXPECT_EQ(project.keyIn, "n");
+    EXPECT_EQ(scripted.app.session.keyIn, "n");
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(scripted.row(row), blankRow) << "no notice of new data";
 }
 
@@ -90,7 +90,7 @@ TEST_F(CurvesScreen, AMarketEntryCurveEndsTheGuidedEntryWithARefreshPass)
     EXPECT_EQ(project.revenuePerUnit[2], original.revenuePerUnit[2] * ((1 - 0.8f) * 0.2f + 0.8f));
     EXPECT_EQ(project.firstRevenuePerUnit, 0);
     EXPECT_EQ(project.units, original.units);
-    EXPECT_EQ(project.keyIn, "N");
+    EXPECT_EQ(scripted.app.session.keyIn, "N");
     EXPECT_EQ(project.curvePercent, 0);
     EXPECT_EQ(scripted.cells(2, 1, 47), " N E W   D A T A   E N T E R E D   *  *  *  *  ") << scripted.text();
     EXPECT_EQ(scripted.colours(2, 1), "15/0");

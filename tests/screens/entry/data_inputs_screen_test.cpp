@@ -92,7 +92,7 @@ gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
                                       {'G', "0/10"},
                                       {'k', "11/0"}}));
     EXPECT_EQ(s.app.project.analysisOption, " R.O.R.");
-    EXPECT_EQ(s.app.project.entryMode, 5);
+    EXPECT_EQ(s.app.session.entryMode, 5);
 }
 
 TEST(DataInputsScreen, TheEmptyProjectAtStartUpGivesWayToTheCommandBar)
@@ -176,8 +176,8 @@ TEST(DataInputsScreen, LineNumberAnswers)
         s.show();
         EXPECT_EQ(s.cells(23, 2, 16) == " LINE NUMBER: ? ", answer.lineNumberAgain) << answer.answer << "\n"
                                                                                     << s.text();
-        EXPECT_EQ(s.app.project.dataState, 2) << answer.answer;
-        EXPECT_FLOAT_EQ(s.app.project.editItem, answer.lineNumberAgain ? 0 : answer.editItem) << answer.answer;
+        EXPECT_EQ(s.app.session.dataState, 2) << answer.answer;
+        EXPECT_FLOAT_EQ(s.app.session.editItem, answer.lineNumberAgain ? 0 : answer.editItem) << answer.answer;
         if (!answer.lineNumberAgain) {
             EXPECT_EQ(s.cells(6, 4, 30), "(F)IRST OR (S)PECIFIC PERIODS?");
         }
@@ -201,7 +201,7 @@ TEST(DataInputsScreen, EnterTogglesBetweenTheStripAndThePromptAndSlashLeaves)
     SampleOnScreen toggled;
     toggled.press("\r").press("\r");
     toggled.show();
-    EXPECT_EQ(toggled.app.project.dataState, 0);
+    EXPECT_EQ(toggled.app.session.dataState, 0);
     EXPECT_EQ(toggled.cells(22, 36, 17), " ECONOMIC LIFE = ") << "the bottom lines again\n" << toggled.text();
     EXPECT_EQ(toggled.cells(23, 9, 5), "<- ->");
 
@@ -210,7 +210,7 @@ TEST(DataInputsScreen, EnterTogglesBetweenTheStripAndThePromptAndSlashLeaves)
     left.app.project.borrowingRate = 0.5f;
     left.show();
     EXPECT_EQ(left.cells(23, 3, 7), "New.dta") << left.text();
-    EXPECT_EQ(left.app.project.dataState, 0);
+    EXPECT_EQ(left.app.session.dataState, 0);
     EXPECT_EQ(left.app.project.borrowingRate, left.app.project.savedBorrowingRate) << "the restoring entry";
     EXPECT_TRUE(left.app.returnPoints.empty()) << "the prompt leaves no return point";
 }

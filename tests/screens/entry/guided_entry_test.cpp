@@ -31,7 +31,7 @@ const std::string firstPeriodData = lines({"1000", "50", "20", "30000", "10000"}
 // The project as New leaves it for the guided entry.
 void startNewProject(ScriptedApp& scripted)
 {
-    scripted.app.project.keyIn = "1";
+    scripted.app.session.keyIn = "1";
     model::applyDefaults(scripted.app.project);
 }
 
@@ -115,7 +115,7 @@ TEST(GuidedEntry, EachAnalysisModeStoresTheProjectAsConverted)
         };
         for (const auto& value : values) EXPECT_EQ(value.stored, value.expected) << mode.option << " " << value.name;
         EXPECT_EQ(p.projectTitle, "RIVER MILL");
-        EXPECT_EQ(p.keyIn, "F") << "the cash-flow answer stays for the extension";
+        EXPECT_EQ(scripted.app.session.keyIn, "F") << "the cash-flow answer stays for the extension";
         EXPECT_EQ(scripted.cells(2, 2, 55), "  E X T E N S I O N S    R E C A L C U L A T E D  *  * ");
     }
 }
@@ -132,7 +132,7 @@ TEST(GuidedEntry, TheCashFlowAnswerDecidesWhereTheExtensionGoes)
                   answer.route)
             << answer.answer << "\n"
             << scripted.text();
-        EXPECT_EQ(scripted.app.project.keyIn, answer.answer);
+        EXPECT_EQ(scripted.app.session.keyIn, answer.answer);
     }
 }
 
@@ -148,8 +148,8 @@ TEST(GuidedEntry, AfterNewTheEntryEndsOnTheDataInputsScreen)
     EXPECT_EQ(scripted.cells(21, 43, 7), " R.O.R.");
     EXPECT_EQ(scripted.cells(22, 36, 44), " ECONOMIC LIFE =  8        TIME FRAME =  10 ");
     EXPECT_EQ(scripted.cells(7, 24, 22), "       1000       1000");
-    EXPECT_EQ(scripted.app.project.entryMode, 5);
-    EXPECT_EQ(scripted.app.project.dataState, 0);
+    EXPECT_EQ(scripted.app.session.entryMode, 5);
+    EXPECT_EQ(scripted.app.session.dataState, 0);
 }
 
 TEST(GuidedEntry, SpecificPeriodsAskTheListsAndDepreciationGivesWayToTheStraightLine)
@@ -252,7 +252,7 @@ TEST(GuidedEntry, ALifeAboveTheTimeFrameIsCutAndConfirmed)
             EXPECT_EQ(scripted.console.screen().cursorRow, 9) << answer.answer;
         } else {
             EXPECT_EQ(scripted.cells(4, 4, 22), " SELECT ANALYSIS MODE ") << answer.answer << "\n" << scripted.text();
-            EXPECT_EQ(scripted.app.project.okAnswer, answer.answer);
+            EXPECT_EQ(scripted.app.session.okAnswer, answer.answer);
         }
     }
 

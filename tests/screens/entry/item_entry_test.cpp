@@ -125,8 +125,8 @@ TEST(ItemEntry, EachItemChangesItsValueAndComesBackToTheLineNumber)
         SCOPED_TRACE(item.keys);
         item.check(s.project());
         EXPECT_TRUE(s.waitsForALineNumber()) << s.text();
-        EXPECT_EQ(s.project().dataState, 2);
-        EXPECT_EQ(s.project().entryMode, 5);
+        EXPECT_EQ(s.app.session.dataState, 2);
+        EXPECT_EQ(s.app.session.entryMode, 5);
         EXPECT_EQ(s.terminal.keysLeft(), 0u);
     }
 }
@@ -250,8 +250,8 @@ TEST(ItemEntry, TheCurvesItemLeadsToTheCurves)
 {
     ScriptedApp scripted;
     testing::loadSample(scripted, "APARTMNT.DTA");
-    scripted.app.project.editItem = 25;
-    scripted.app.project.entryMode = 2;
+    scripted.app.session.editItem = 25;
+    scripted.app.session.entryMode = 2;
     EXPECT_EQ(enterChosenItem(scripted.app), Route::curves);
 }
 

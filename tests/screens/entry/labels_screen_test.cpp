@@ -16,7 +16,7 @@ struct LabelsOnScreen {
     {
         model::applyDefaults(project);
         project.projectTitle = "MILL, NORTH SITE";
-        project.dataState = 0;
+        scripted.app.session.dataState = 0;
     }
     // Runs the screen on the keys typed until they run out.
     void run(std::string_view keys)
@@ -64,7 +64,7 @@ TEST_F(LabelsScreen, ShowsTheLabelsBesideTheDefaultList)
         EXPECT_EQ(s.colours(10 + line, 50), "14/0");
     }
     EXPECT_EQ(s.cells(20, 14, 8), " LINE # ");
-    EXPECT_EQ(project.keyIn, "");
+    EXPECT_EQ(scripted.app.session.keyIn, "");
     EXPECT_EQ(project.runNumber, 0);
 }
 

@@ -21,9 +21,9 @@ struct ListEntry : ScriptedApp {
         p.projectLife = life;
         p.investmentTaxCredit = 4000;
         p.beginningInvestment = 1000;
-        p.dataState = 0;
-        p.entryMode = 2;
-        p.editItem = static_cast<float>(item);
+        app.session.dataState = 0;
+        app.session.entryMode = 2;
+        app.session.editItem = static_cast<float>(item);
         type(keys);
         EXPECT_FALSE(run(Route::itemEntry));
         // The data inputs screen's strip waits for a key once the list has ended.

@@ -18,7 +18,7 @@ struct Strip : ScriptedApp {
     Strip()
     {
         app.project = testing::sampleProject();
-        app.project.dataState = 0;
+        app.session.dataState = 0;
     }
     void show() { EXPECT_FALSE(run(Route::dataInputs)) << text(); }
     std::string values(int row) const { return cells(row, 24, 56); }
@@ -49,7 +49,7 @@ TEST(PeriodStrip, RowsOfTheFivePeriods)
     EXPECT_EQ(s.colours(7, 24), "15/1");
     EXPECT_EQ(s.colours(16, 79), "15/1");
     EXPECT_EQ(s.console.screen().foreground, 14);
-    EXPECT_EQ(s.app.project.firstShownPeriod, 1) << "0 becomes 1";
+    EXPECT_EQ(s.app.session.firstShownPeriod, 1) << "0 becomes 1";
 }
 
 TEST(PeriodStrip, ScrollStepsStayWithinTheTimeFrame)
@@ -63,9 +63,10 @@ TEST(PeriodStrip, ScrollStepsStayWithinTheTimeFrame)
     for (const auto& step : steps) {
         model::Project project;
         project.analysisPeriods = step.periods;
-        project.firstShownPeriod = step.first;
-        scrollPeriodStrip(project, step.step);
-        EXPECT_EQ(project.firstShownPeriod, step.expected) << step.periods << " " << step.first << " " << step.step;
+        Session session;
+        session.firstShownPeriod = step.first;
+        scrollPeriodStrip(project, session, step.step);
+        EXPECT_EQ(session.firstShownPeriod, step.expected) << step.periods << " " << step.first << " " << step.step;
     }
 }
 
@@ -79,7 +80,7 @@ TEST(PeriodStrip, ArrowsScrollTheStripOnTheScreen)
     EXPECT_EQ(s.values(7), columns({"13750", "14000", "14250", "14500", "14750"}));
 
     Strip window;  // the window that the output screen left
-    window.app.project.firstShownPeriod = 6;
+    window.app.session.firstShownPeriod = 6;
     window.show();
     EXPECT_EQ(window.cells(6, 24, 11), "     QTR. 6");
 }
@@ -98,7 +99,7 @@ TEST(PeriodStrip, SlashLeavesAReturnPointThatEscResumesAtTheLineNumberPrompt)
     EXPECT_FALSE(s.run(Route::commandBar));
     EXPECT_EQ(s.cells(23, 2, 16), " LINE NUMBER: ? ") << s.text();
     EXPECT_EQ(s.cells(3, 2, 10), "          ") << "on the wiped screen";
-    EXPECT_EQ(s.app.project.dataState, 2);
+    EXPECT_EQ(s.app.session.dataState, 2);
     EXPECT_TRUE(s.app.returnPoints.empty());
 
     // An item number then edits that item as usual.
@@ -122,7 +123,7 @@ TEST(PeriodStrip, KeysThatLeaveTheScreen)
     Strip output;
     output.press(keys::escape);
     output.show();
-    EXPECT_EQ(output.app.project.keyIn, "S");
+    EXPECT_EQ(output.app.session.keyIn, "S");
     EXPECT_NE(output.row(25).find("D A T A   O U T P U T"), std::string::npos) << output.text();
 
     Strip refreshed;

@@ -42,8 +42,8 @@ std::string writtenReport(const fs::path& sample, const char* formKey, const fs:
 {
     ScriptedApp scripted;
     model::applyDefaults(scripted.app.project);
-    scripted.app.project.dataState = 0;
-    scripted.app.project.fileName = sample.string();
+    scripted.app.session.dataState = 0;
+    scripted.app.session.fileName = sample.string();
     scripted.type("/C").type("D").type(formKey).type((output.parent_path() / output.stem()).string());
     scripted.press(console::keys::enter).type("y");
     EXPECT_FALSE(scripted.run(screens::Route::loadProject));

@@ -16,7 +16,7 @@ struct OutputScreen : ScriptedApp {
     OutputScreen(int periods, int life, float firstShownPeriod = 1)
     {
         app.project = testing::finishedProject(periods, life);
-        app.project.firstShownPeriod = firstShownPeriod;
+        app.session.firstShownPeriod = firstShownPeriod;
     }
     // Opens the screen from the PRINT TO menu with the keys pressed so far.
     OutputScreen& open()
@@ -94,14 +94,14 @@ TEST(OutputScreen, WindowPastTheLifeAndTheAnalysis)
     // From period 5 the operating rows show the single period-0 column.
     OutputScreen past(12, 6);
     past.app.project.units[0] = 3;
-    past.app.project.firstShownPeriod = 5;
+    past.app.session.firstShownPeriod = 5;
     past.press(keys::right);
     past.open();  // the window then stands at period 6
     EXPECT_EQ(past.row(2), " * * * * * * * * *       YEAR 6      YEAR 7      YEAR 8      YEAR 9     YEAR 10 ");
     EXPECT_EQ(past.values(3), columns({"3."}));
     EXPECT_EQ(past.values(22), columns({"-777."}));
     EXPECT_EQ(past.values(7), columns({"-56.", "-57.", "-58.", "-59.", "-60."}));
-    EXPECT_EQ(past.app.project.firstShownPeriod, 0);
+    EXPECT_EQ(past.app.session.firstShownPeriod, 0);
 
     // Three periods: the heads name five, the values fill three columns, and the arrows
     // keep the window at period 1.
@@ -110,7 +110,7 @@ TEST(OutputScreen, WindowPastTheLifeAndTheAnalysis)
     short_.open();
     EXPECT_EQ(short_.row(2), " * * * * * * * * *       YEAR 1      YEAR 2      YEAR 3      YEAR 4      YEAR 5 ");
     EXPECT_EQ(short_.values(9), columns({"2,001.", "2,002.", "2,003."}));
-    EXPECT_EQ(short_.app.project.windowFirst, 1);
+    EXPECT_EQ(short_.app.session.windowFirst, 1);
 }
 
 TEST(OutputScreen, ScrollingClearsOnlyWhenTheWindowShrinks)
@@ -186,7 +186,7 @@ TEST(OutputScreen, SummaryPage)
     EXPECT_EQ(screen.colours(3, 3), "0/11");
     EXPECT_EQ(screen.colours(14, 42), "0/11");
     EXPECT_EQ(screen.colours(5, 15), "14/0");
-    EXPECT_EQ(screen.app.project.windowFirst, 1);
+    EXPECT_EQ(screen.app.session.windowFirst, 1);
     EXPECT_EQ(screen.app.project.reinvestmentRate, 0);
 
     OutputScreen lifeCycle(12, 6);
@@ -266,10 +266,10 @@ TEST(OutputScreen, SlashLeavesAReturnPointThatEscResumes)
 TEST(OutputScreen, EscGoesToTheDataInputsScreen)
 {
     OutputScreen screen(12, 6);
-    screen.app.project.keyIn = "S";
+    screen.app.session.keyIn = "S";
     screen.press(keys::escape).type("/");
     screen.open();
-    EXPECT_EQ(screen.app.project.keyIn, "") << "cleared, then the command bar behind the data inputs";
+    EXPECT_EQ(screen.app.session.keyIn, "") << "cleared, then the command bar behind the data inputs";
     EXPECT_EQ(screen.cells(23, 3, 7), "New.dta");
     EXPECT_EQ(screen.app.returnPoints, std::vector{screens::Route::lineNumberPrompt}) << "only the strip's own";
 }
@@ -277,7 +277,7 @@ TEST(OutputScreen, EscGoesToTheDataInputsScreen)
 TEST(OutputScreen, NoProjectIsRefused)
 {
     ScriptedApp screen;
-    screen.app.project.dataState = 1;
+    screen.app.session.dataState = 1;
     EXPECT_FALSE(screen.run(screens::Route::outputScreen));
     EXPECT_EQ(screen.cells(2, 3, 22), " NO DATA TO PRINT * * ");
     EXPECT_EQ(screen.colours(2, 3), "0/4");
@@ -297,8 +297,8 @@ TEST(OutputScreen, AfterACalculationAndBackToThePrintMenu)
 {
     ScriptedApp scripted;
     model::applyDefaults(scripted.app.project);
-    scripted.app.project.dataState = 0;
-    scripted.app.project.fileName = std::string(QUORVEX_SOURCE_DIR) + "/samples/PRINTSHP.DTA";
+    scripted.app.session.dataState = 0;
+    scripted.app.session.fileName = std::string(QUORVEX_SOURCE_DIR) + "/samples/PRINTSHP.DTA";
     scripted.type("/CS");  // "/" leaves the data inputs screen for the command bar
     EXPECT_FALSE(scripted.run(screens::Route::loadProject));
     EXPECT_EQ(scripted.row(1).substr(0, 20), "PRINT SHOP EXPANSION") << scripted.text();

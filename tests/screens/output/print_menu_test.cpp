@@ -66,12 +66,12 @@ TEST_F(PrintMenu, Layout)
     for (const auto& [row, column] : {std::pair{10, 27}, {13, 42}, {16, 60}})
         EXPECT_EQ(scripted_.colours(row, column), "1/15");
     EXPECT_EQ(scripted_.cells(1, 1, 2), "╔═");
-    EXPECT_EQ(scripted_.app.project.keyIn, "");
+    EXPECT_EQ(scripted_.app.session.keyIn, "");
 }
 
 TEST_F(PrintMenu, NoProjectIsRefused)
 {
-    scripted_.app.project.dataState = 1;
+    scripted_.app.session.dataState = 1;
     EXPECT_FALSE(runMenu());
     EXPECT_EQ(scripted_.cells(2, 3, 22), " NO DATA TO PRINT * * ");
     EXPECT_EQ(scripted_.colours(2, 3), "0/12");
@@ -107,7 +107,7 @@ TEST_F(PrintMenu, DiskMenuAndItsWayBack)
     EXPECT_EQ(scripted_.colours(11, 26), "15/0");
     for (const auto& [row, column] : {std::pair{11, 27}, {14, 34}, {18, 31}})
         EXPECT_EQ(scripted_.colours(row, column), "11/0");
-    EXPECT_EQ(scripted_.app.project.keyIn, "D");
+    EXPECT_EQ(scripted_.app.session.keyIn, "D");
 
     scripted_.type("x");
     EXPECT_FALSE(runMenu());
@@ -147,8 +147,8 @@ TEST_F(PrintMenu, DiskReportsOfEachForm)
         scripted.type("D").type(c.key).type(name("RESULTS")).press(keys::enter).type("y");
         EXPECT_FALSE(scripted.run(screens::Route::printMenu));
         EXPECT_EQ(testing::fileContents(name("RESULTS.PRN")), expectedReport(c.form)) << c.key;
-        EXPECT_EQ(scripted.app.project.fileName, name("RESULTS.PRN"));
-        EXPECT_EQ(scripted.app.project.errorContext, 5);
+        EXPECT_EQ(scripted.app.session.fileName, name("RESULTS.PRN"));
+        EXPECT_EQ(scripted.app.session.errorContext, 5);
         EXPECT_EQ(scripted.cells(10, 6, 26), " F I N I S H E D  *  *  * ");
         EXPECT_EQ(scripted.colours(10, 6), "0/15");
         EXPECT_EQ(scripted.terminal.bells(), 1);
@@ -170,7 +170,7 @@ TEST_F(PrintMenu, AReportFileThatCannotBeCreatedIsAFileErrorAndKeepsTheProject)
     scripted_.type("DP").type(name("NOWHERE/RESULTS")).press(keys::enter).type("y").type("x");
     EXPECT_FALSE(runMenu());
     EXPECT_EQ(scripted_.app.pendingError, model::errorNumber::pathNotFound);
-    EXPECT_EQ(scripted_.app.project.errorContext, 5);
+    EXPECT_EQ(scripted_.app.session.errorContext, 5);
     EXPECT_EQ(scripted_.cells(23, 3, 7), "New.dta") << scripted_.text();
     EXPECT_EQ(scripted_.app.project.projectTitle, "SAMPLE VENTURE");
     EXPECT_TRUE(fs::is_empty(directory_));
@@ -216,7 +216,7 @@ TEST_F(PrintMenu, PrinterReportWaitsForEachNextPage)
         << scripted_.text();
     EXPECT_EQ(scripted_.cells(15, 30, 27), " P R E S S   R E T U R N ? ");
     EXPECT_EQ(scripted_.terminal.bells(), 2);
-    EXPECT_EQ(scripted_.app.project.errorContext, 4);
+    EXPECT_EQ(scripted_.app.session.errorContext, 4);
     EXPECT_EQ(printed, "") << "nothing reaches the printer before the report is whole";
 
     ScriptedApp whole;
@@ -240,7 +240,7 @@ TEST_F(PrintMenu, APrinterThatCannotBeReachedIsAPrintingErrorAndKeepsTheProject)
     scripted_.type("Py");
     EXPECT_FALSE(runMenu());
     EXPECT_EQ(scripted_.app.pendingError, model::errorNumber::fileNotFound);
-    EXPECT_EQ(scripted_.app.project.errorContext, 4);
+    EXPECT_EQ(scripted_.app.session.errorContext, 4);
 
     std::ofstream(name("lp")) << "#!/bin/sh\nexit 1\n";
     fs::permissions(name("lp"), fs::perms::owner_all);

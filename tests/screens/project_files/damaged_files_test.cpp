@@ -32,7 +32,7 @@ std::string loadThenCalculate(const testing::TestFileSystem& files)
     testing::ScriptedApp scripted;
     scripted.app.fileSystem = const_cast<testing::TestFileSystem*>(&files);
     scripted.app.project = testing::sampleProject();
-    scripted.app.project.dataState = 0;
+    scripted.app.session.dataState = 0;
     const std::string before = testing::written(scripted.app.project);
     scripted.type("nCASE.DTA\r");
     EXPECT_FALSE(scripted.run(Route::listProjectFiles));
@@ -45,7 +45,7 @@ std::string loadThenCalculate(const testing::TestFileSystem& files)
     model::Project loaded = scripted.app.project;
     testing::RecordingProgress progress;
     try {
-        switch (engine::runCalculation(loaded, progress).outcome) {
+        switch (testing::calculateInPlace(loaded, progress).outcome) {
         case engine::CalculationOutcome::finished: return "loaded, calculated";
         case engine::CalculationOutcome::failed: return "loaded, cannot compute";
         case engine::CalculationOutcome::needsMode: return "loaded, needs a mode";

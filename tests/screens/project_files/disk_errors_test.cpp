@@ -49,7 +49,7 @@ public:
     {
         scripted.app.fileSystem = &files_;
         scripted.app.project = testing::utilityProject(1, 0, 0);
-        scripted.app.project.dataState = 0;
+        scripted.app.session.dataState = 0;
         std::ofstream(folder / "EARLIER.DTA", std::ios::binary) << earlierProject;
         std::ofstream(folder / "EARLIER.PRN", std::ios::binary) << earlierReport;
         projectBefore = written(scripted.app.project);

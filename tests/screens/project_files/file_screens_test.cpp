@@ -31,7 +31,7 @@ struct FileScreens : ::testing::Test {
     void haveProject()
     {
         scripted.app.project = sampleProject();
-        scripted.app.project.dataState = 0;
+        scripted.app.session.dataState = 0;
     }
 
     testing::TestFileSystem files;
@@ -53,9 +53,9 @@ TEST_F(FileScreens, TheListingShowsTheProjectFilesInColumnsAndAsksForAnother)
     EXPECT_EQ(s.row(7).substr(0, 19), " 1234567 Bytes free");
     EXPECT_EQ(s.cells(18, 6, 35), " ANOTHER DRIVE OR FILE SPEC (Y/N)? ");
     EXPECT_EQ(s.colours(18, 6), "0/15");
-    EXPECT_EQ(s.app.project.dataState, 0);
-    EXPECT_EQ(s.app.project.errorContext, 3);
-    EXPECT_EQ(s.app.project.fileSpec, "");
+    EXPECT_EQ(s.app.session.dataState, 0);
+    EXPECT_EQ(s.app.session.errorContext, 3);
+    EXPECT_EQ(s.app.session.fileSpec, "");
 }
 
 TEST_F(FileScreens, AnotherPatternIsListedFromTheTopAndThenTheDefaultAgain)
@@ -85,13 +85,13 @@ TEST_F(FileScreens, ChoosingAFileLoadsItAndShowsTheNotice)
     const model::Project& project = scripted.app.project;
     EXPECT_EQ(project.projectTitle, "MILL, NORTH SITE") << scripted.text();
     EXPECT_EQ(project.units, sampleProject().units);
-    EXPECT_EQ(project.keyIn, "") << "the command bar has been reached";
-    EXPECT_EQ(project.fileName, "mill.dta");
-    EXPECT_EQ(project.fileChannel, 2);
-    EXPECT_EQ(project.errorContext, 2);
+    EXPECT_EQ(scripted.app.session.keyIn, "") << "the command bar has been reached";
+    EXPECT_EQ(scripted.app.session.fileName, "mill.dta");
+    EXPECT_EQ(scripted.app.session.fileChannel, 2);
+    EXPECT_EQ(scripted.app.session.errorContext, 2);
 
     // The loader's own screen, before the refresh pass takes over.
-    scripted.app.project.fileName = "MILL.DTA";
+    scripted.app.session.fileName = "MILL.DTA";
     EXPECT_EQ(loadProject(scripted.app), Route::refreshPass);
     // Every stored value as the file holds it (the refresh pass that follows adds its
     // computed rows).
@@ -99,7 +99,7 @@ TEST_F(FileScreens, ChoosingAFileLoadsItAndShowsTheNotice)
     EXPECT_EQ(scripted.cells(1, 15, 24), " ** FILE DATA LOADED ** ");
     EXPECT_EQ(scripted.colours(1, 15), "0/15");
     EXPECT_EQ(scripted.console.screen().foreground, 14);
-    EXPECT_EQ(project.keyIn, "N");
+    EXPECT_EQ(scripted.app.session.keyIn, "N");
 }
 
 TEST_F(FileScreens, AMissingNameIsReportedAfterTheSelectionLineAndAKeyBringsBackTheListing)
@@ -126,16 +126,16 @@ TEST_F(FileScreens, AMissingNameIsReportedAfterTheSelectionLineAndAKeyBringsBack
 TEST_F(FileScreens, SeparatorNamesLeadToTheCommandBarAndAnEmptyNameBackToTheListing)
 {
     for (const char* name : {"/", "\\", ";", "-", "'", ",", ".", "[", "]"}) {
-        scripted.app.project.fileName = name;
-        scripted.app.project.errorContext = 3;
+        scripted.app.session.fileName = name;
+        scripted.app.session.errorContext = 3;
         EXPECT_EQ(loadProject(scripted.app), Route::commandBar) << name;
-        EXPECT_EQ(scripted.app.project.errorContext, 3) << "nothing is read";
+        EXPECT_EQ(scripted.app.session.errorContext, 3) << "nothing is read";
     }
-    scripted.app.project.fileName = "";
+    scripted.app.session.fileName = "";
     EXPECT_EQ(loadProject(scripted.app), Route::listProjectFiles);
-    EXPECT_EQ(scripted.app.project.errorContext, 2);
+    EXPECT_EQ(scripted.app.session.errorContext, 2);
     // A longer name with a separator in it is a name to load.
-    scripted.app.project.fileName = "/X";
+    scripted.app.session.fileName = "/X";
     EXPECT_THROW(loadProject(scripted.app), model::RunTimeError);
 }
 
@@ -148,7 +148,7 @@ TEST_F(FileScreens, AnEmptyFolderFallsBackToAllFilesAndThenOffersTheQuestion)
     // All files are listed from the top, without the heading, and fail again.
     EXPECT_EQ(s.row(1).substr(0, directoryLine().size()), directoryLine()) << s.text();
     EXPECT_EQ(s.row(3).substr(0, 5), " 53  ");
-    EXPECT_EQ(s.app.project.fileSpec, "*.*");
+    EXPECT_EQ(s.app.session.fileSpec, "*.*");
 
     // The same pattern would fail for ever: the question comes at once.
     scripted.type(" ");
@@ -156,7 +156,7 @@ TEST_F(FileScreens, AnEmptyFolderFallsBackToAllFilesAndThenOffersTheQuestion)
     EXPECT_EQ(s.row(1).substr(0, directoryLine().size()), directoryLine()) << s.text();
     EXPECT_EQ(s.row(3).substr(0, 5), std::string(5, ' '));
     EXPECT_EQ(s.cells(18, 6, 35), " ANOTHER DRIVE OR FILE SPEC (Y/N)? ");
-    EXPECT_EQ(s.app.project.fileSpec, "");
+    EXPECT_EQ(s.app.session.fileSpec, "");
 }
 
 TEST_F(FileScreens, AnEmptyFolderCanBeLeftForTheCommandBar)
@@ -235,7 +235,7 @@ TEST_F(FileScreens, ALoadStartsTheProjectAfreshWhateverWasInMemory)
     testing::ScriptedApp fresh;
     fresh.app.fileSystem = &files;
     model::applyDefaults(fresh.app.project);
-    fresh.app.project.fileName = "OLDER.DTA";
+    fresh.app.session.fileName = "OLDER.DTA";
     loadProject(fresh.app);
 
     // Another, longer project with calculated rows, interest and solver values.
@@ -253,7 +253,7 @@ TEST_F(FileScreens, ALoadStartsTheProjectAfreshWhateverWasInMemory)
     other.summaryRatios[4] = 0.5f;
     other.lineLabels[10] = "EARNINGS";
     other.iterationLimit = 30;
-    other.fileName = "OLDER.DTA";
+    scripted.app.session.fileName = "OLDER.DTA";
     loadProject(scripted.app);
 
     const model::Project& loaded = scripted.app.project;
@@ -276,7 +276,7 @@ TEST_F(FileScreens, ALoadStartsTheProjectAfreshWhateverWasInMemory)
 
 TEST_F(FileScreens, SaveWithoutAProjectIsRefused)
 {
-    scripted.app.project.dataState = 1;
+    scripted.app.session.dataState = 1;
     EXPECT_EQ(saveProject(scripted.app), Route::commandBar);
     EXPECT_EQ(scripted.cells(2, 3, 21), " NO DATA TO SAVE * * ");
     EXPECT_EQ(scripted.colours(2, 3), "0/4");
@@ -298,14 +298,14 @@ TEST_F(FileScreens, ThePromptAsksUntilANameIsTypedAndTheSaveIsConfirmed)
     EXPECT_EQ(s.colours(12, 12), "14/0");
     EXPECT_EQ(s.cells(12, 23, 8), "        ");
     EXPECT_EQ(s.colours(12, 24), "15/7");
-    EXPECT_EQ(s.app.project.errorContext, 1);
+    EXPECT_EQ(s.app.session.errorContext, 1);
 
     scripted.type("Mill.dta\r");
     EXPECT_FALSE(scripted.run(Route::saveProject));
     EXPECT_EQ(files.contents("Mill.dta"), written(sampleProject()));
     EXPECT_EQ(s.cells(2, 51, 25), " DATA SAVED AS: Mill.dta ") << s.text();
     EXPECT_EQ(s.colours(2, 51), "0/4");
-    EXPECT_EQ(s.app.project.fileChannel, 2);
+    EXPECT_EQ(s.app.session.fileChannel, 2);
 }
 
 TEST_F(FileScreens, SlashAtThePromptWritesNothing)

@@ -54,16 +54,16 @@ TEST_F(LoadAfresh, AProjectLoadedAfterALongerOneReportsAsInAFreshProgram)
     // after the fleet's life.
     ScriptedApp fresh;
     model::applyDefaults(fresh.app.project);
-    fresh.app.project.dataState = 0;
-    fresh.app.project.fileName = (samples / "FLEET.DTA").string();
+    fresh.app.session.dataState = 0;
+    fresh.app.session.fileName = (samples / "FLEET.DTA").string();
     fresh.type("/C");  // from the data inputs screen to the command bar, then Calc
     typeReportAndSave(fresh, "FRESH");
     EXPECT_FALSE(fresh.run(screens::Route::loadProject)) << fresh.text();
 
     ScriptedApp after;
     model::applyDefaults(after.app.project);
-    after.app.project.dataState = 0;
-    after.app.project.fileName = (samples / "APARTMNT.DTA").string();
+    after.app.session.dataState = 0;
+    after.app.session.fileName = (samples / "APARTMNT.DTA").string();
     after.type("/C/");  // calculated, then back to the command bar
     after.type("On").type("FLEET.DTA").press(console::keys::enter).type("/C");
     typeReportAndSave(after, "AFTER");

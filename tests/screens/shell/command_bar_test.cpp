@@ -33,7 +33,7 @@ TEST(CommandBar, LayoutAfterTheFrame)
     EXPECT_EQ(scripted.row(24), "╚" + repeated("═", 78) + "╝");
     // The empty project's data inputs screen stands behind the bar.
     EXPECT_EQ(scripted.cells(10, 40, 20), " *  *  NO DATA *  * ");
-    EXPECT_EQ(scripted.app.project.dataState, 1);
+    EXPECT_EQ(scripted.app.session.dataState, 1);
 }
 
 TEST(CommandBar, NewStartsAnEmptyProjectInEitherCase)
@@ -45,7 +45,7 @@ TEST(CommandBar, NewStartsAnEmptyProjectInEitherCase)
         EXPECT_EQ(scripted.cells(2, 6, 42), " YOU ARE STARTING A NEW DATA FILE *  *  * ") << scripted.text();
         EXPECT_EQ(scripted.colours(2, 6), "15/1");
         const model::Project& project = scripted.app.project;
-        EXPECT_EQ(project.dataState, 0);
+        EXPECT_EQ(scripted.app.session.dataState, 0);
         EXPECT_EQ(project.lineLabels[1], "OTHER INCOME");
         EXPECT_EQ(project.iterationLimit, 15);
         EXPECT_EQ(project.wipeCount, 0) << "New clears the wipe count after its wipe";
@@ -88,13 +88,13 @@ TEST(CommandBar, EscResumesTheMostRecentReturnPointOnly)
     scripted.press("\x1B");
     EXPECT_FALSE(scripted.run(Route::commandBar));
     EXPECT_EQ(scripted.terminal.keysLeft(), 0u);
-    EXPECT_EQ(scripted.app.project.dataState, 1);
+    EXPECT_EQ(scripted.app.session.dataState, 1);
 
     scripted.app.leaveReturnPoint(Route::quit);
     scripted.press("\x1B");
     scripted.type("x");
     EXPECT_TRUE(scripted.run(Route::commandBar));  // Esc resumed the pending route: Quit, then x
-    EXPECT_EQ(scripted.app.project.dataState, 0) << "Quit cleared the project after Esc set 2";
+    EXPECT_EQ(scripted.app.session.dataState, 0) << "Quit cleared the project after Esc set 2";
     EXPECT_TRUE(scripted.app.returnPoints.empty());
 }
 
@@ -120,7 +120,7 @@ TEST(CommandBar, CalcPreparesTheRunsInEitherCase)
         ScriptedApp scripted;
         model::Project& project = scripted.app.project;
         // With no project the calculation refuses at once and leaves what C prepared.
-        project.dataState = 1;
+        scripted.app.session.dataState = 1;
         project.runRate[1] = 0.3f;
         project.runNumber = 7;
         scripted.type(key);

@@ -15,7 +15,7 @@ struct HandledError {
     explicit HandledError(int number, float errorContext, const char* keys = "k")
     {
         scripted.app.project = testing::sampleProject();
-        scripted.app.project.errorContext = errorContext;
+        scripted.app.session.errorContext = errorContext;
         scripted.app.pendingError = number;
         scripted.app.pendingErrorDetail = "writing MILL.DTA: No space left on device";
         scripted.app.returnPoints.push_back(Route::outputScreenResume);

@@ -103,7 +103,7 @@ TEST(Recovery, AnErrorThatRestartsKeepsTheProjectFirst)
 {
     Recovery run;
     run.scripted.app.project = testing::sampleProject();
-    run.scripted.app.project.dataState = 0;
+    run.scripted.app.session.dataState = 0;
     run.scripted.app.pendingError = 6;
     EXPECT_FALSE(run.scripted.run(Route::handleError));
     EXPECT_EQ(run.theRecoveredProject().projectTitle, "MILL, NORTH SITE");
