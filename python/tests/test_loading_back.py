@@ -63,7 +63,8 @@ def test_a_title_keeps_its_blanks_through_a_save(fleet, tmp_path):
     assert quorvex.load(tmp_path / "BLANKS.DTA").project_title == "  NORTH MILL  "
 
 
-@pytest.mark.parametrize("answer", ["\0", "\n", "Y" * 3000, "YES", "", "1"])
+@pytest.mark.parametrize("answer", ["\0", "\n", "Y" * 3000, "YES", "", "1"],
+                         ids=["NUL", "newline", "3000 letters", "YES", "nothing", "a digit"])
 def test_the_rs_equity_answer_is_one_letter(fleet, answer):
     with pytest.raises(errors.EntryRefused, match="one letter"):
         fleet.rs_equity_answer = answer
