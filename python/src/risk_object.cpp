@@ -167,6 +167,9 @@ py::object trialsFrame(const analysis::RiskAnalysis& risk)
 py::object risk(const model::Project& project, std::size_t trials, const py::dict& vary, std::uint64_t seed,
                 const py::dict& correlate, std::optional<double> hurdle, std::optional<unsigned> threads)
 {
+    if (trials < 1 || trials > analysis::mostTrials)
+        throw py::value_error("trials is a number from 1 to " + std::to_string(analysis::mostTrials) + ", not " +
+                              std::to_string(trials));
     analysis::RiskSettings settings;
     settings.factors = factorModel(vary, correlate);
     settings.seed = seed;

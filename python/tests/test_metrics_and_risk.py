@@ -112,3 +112,9 @@ def test_ctrl_c_stops_a_risk_analysis_at_once():
     timer.join()
     print(f"KeyboardInterrupt {late * 1000:.0f} ms after SIGINT")
     assert late < 0.5
+
+
+@pytest.mark.parametrize("trials", [0, 10_000_001, 10**10])
+def test_a_number_of_trials_beyond_memory_is_refused(fleet, trials):
+    with pytest.raises(ValueError, match="from 1 to 10000000"):
+        quorvex.risk(fleet, trials)

@@ -45,6 +45,10 @@ struct TrialResult {
 // still gives its life-cycle cost and capitalized value).
 std::optional<float> measured(const TrialResult& trial, RiskMeasure measure);
 
+// The trials of one analysis are kept in memory for the percentiles and the trials'
+// table, about 40 bytes each: the tools refuse more than this.
+inline constexpr std::size_t mostTrials = 10'000'000;
+
 struct RiskSettings {
     FactorModel factors = defaultFactorModel();
     std::uint64_t seed = 1;
