@@ -106,13 +106,14 @@ TEST(BatchProgram, CtrlCStopsARiskAnalysisAtOnceAndReportsTheTrialsDone)
 {
     const auto started = std::chrono::steady_clock::now();
     const ProgramRun run =
-        runProgram({"--risk", "2000000", testing::samplePath("FLEET.DTA")}, std::chrono::milliseconds(400));
+        runProgram({"--risk", "10000000", testing::samplePath("FLEET.DTA")}, std::chrono::milliseconds(400));
     const auto late = std::chrono::steady_clock::now() - started - std::chrono::milliseconds(400);
     std::cout << "ended " << std::chrono::duration_cast<std::chrono::milliseconds>(late).count()
               << " ms after SIGINT\n";
-    EXPECT_LT(late, std::chrono::milliseconds(1000)) << "the trials not yet drawn hold up no stop";
+    // Generous for a loaded machine: drawing every trial first took 37 s.
+    EXPECT_LT(late, std::chrono::milliseconds(5000)) << "the trials not yet drawn hold up no stop";
     EXPECT_EQ(run.status, 130) << run.err;
-    EXPECT_NE(run.out.find("trials run of 2000000"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("trials run of 10000000"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("(stopped)"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("stopped after 1 of 1 projects"), std::string::npos) << run.err;
 }
