@@ -184,6 +184,14 @@ TEST(BatchProgram, ALinkPlantedInTheCsvFolderByAnotherUserIsNotFollowed)
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(csv / name))) << name;
         EXPECT_TRUE(testing::fileContents(csv / name).starts_with(header)) << name;
     }
+    // A link in the place of the output itself is not followed either.
+    fs::remove(csv / "periods.csv");
+    ASSERT_TRUE(testing::asOtherUser(
+        [&] { return ::symlink((folder.folder() / "precious").c_str(), (csv / "periods.csv").c_str()) == 0; }));
+    const ProgramRun linked = runProgram({"--csv", csv.string(), testing::samplePath("FLEET.DTA")});
+    EXPECT_EQ(linked.status, 2);
+    EXPECT_NE(linked.err.find("is a link that another user made"), std::string::npos) << linked.err;
+    EXPECT_EQ(folder.contents("precious"), "the user's own file");
 }
 
 TEST(BatchProgram, TwoRunsIntoOneCsvFolderLeaveOneWholeFile)
