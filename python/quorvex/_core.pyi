@@ -3,7 +3,7 @@ are in the module itself: help(quorvex.Project))."""
 
 import os
 from collections.abc import Iterable, Mapping, Sequence
-from typing import Optional, Union
+from typing import Any, Optional, Union
 
 import numpy
 import pandas
@@ -104,6 +104,10 @@ class Result:
     @property
     def periods(self) -> pandas.DataFrame: ...
     @property
+    def rates_of_return(self) -> dict[str, Any]: ...
+    @property
+    def npv_profile(self) -> pandas.DataFrame: ...
+    @property
     def project(self) -> Project: ...
     def report(self, kind: str = "pagewise") -> str: ...
 
@@ -117,6 +121,16 @@ class Project:
     def apply_learning_curve(self, percent: float, rate: float) -> None: ...
     def apply_market_entry_curve(self, percent: float, rate: float) -> None: ...
     def refresh_tables(self) -> None: ...
+    def solve(
+        self,
+        group: str,
+        *,
+        npv: Optional[float] = None,
+        rate: Optional[float] = None,
+        life_cycle_cost: Optional[float] = None,
+        capitalized_value: Optional[float] = None,
+    ) -> dict[str, Any]: ...
+    def break_even(self, *, threads: Optional[int] = None) -> pandas.DataFrame: ...
     def set_line_label(self, index: int, label: str) -> None: ...
     @property
     def line_labels(self) -> tuple[str, ...]: ...
@@ -149,7 +163,6 @@ class Project:
     revenue_ad_valorem_rate: float
     spare_value: float
     tax_rate: float
-    wink_rate: float
     working_capital_rate: float
     # Numbers the program derives or keeps for itself.
     @property
@@ -280,8 +293,6 @@ class Project:
     def variable_cost_factor(self) -> float: ...
     @property
     def variable_cost_share(self) -> float: ...
-    @property
-    def wipe_count(self) -> float: ...
     @property
     def within_life_flag(self) -> float: ...
     # Texts set as their screens take them.

@@ -43,7 +43,6 @@ constexpr EnteredNumber enteredNumbers[] = {
     {&P::errorLimitFraction, Entry::stored, false, {}, nullptr},
     {&P::errorLimitDollars, Entry::stored, false, {}, nullptr},
     {&P::iterationLimit, Entry::stored, false, {}, nullptr},
-    {&P::winkRate, Entry::stored, false, {}, nullptr},
 };
 // clang-format on
 

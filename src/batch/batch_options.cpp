@@ -39,6 +39,23 @@ struct RiskArguments {
     std::optional<double> hurdle;
 };
 
+struct SolveArguments {
+    std::string group;
+    std::string target;
+};
+
+void describeSolve(CLI::App& app, SolveArguments& solve)
+{
+    CLI::Option* group = app.add_option("--solve", solve.group,
+                                        "goal seek: the factor of units, price, variable, fixed or assets at which "
+                                        "the --for target holds (from 0.01 to 100)");
+    CLI::Option* target = app.add_option("--for", solve.target,
+                                         "METRIC=VALUE: npv (dollars at the discount rate), rate (a fraction a "
+                                         "period), life_cycle_cost ($/unit) or capitalized_value (PV mode)");
+    group->needs(target);
+    target->needs(group);
+}
+
 void describe(CLI::App& app, BatchOptions& options, std::vector<std::string>& reports, RiskArguments& risk)
 {
     app.description(
@@ -110,6 +127,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
     std::vector<std::string> reports;
     RiskArguments risk;
     describe(app, options, reports, risk);
+    SolveArguments solve;
+    describeSolve(app, solve);
     try {
         // CLI11 takes the arguments last first.
         std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -128,6 +147,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
     if (risk.trials > 0) {
         try {
             options.risk = riskOptionsOf(risk);
+        } catch (const std::invalid_argument& error) {
+            return {std::nullopt, usageError(err, error.what())};
+        }
+    }
+    if (!solve.group.empty()) {
+        try {
+            options.solve = solveOptionsOf(solve.group, solve.target);
         } catch (const std::invalid_argument& error) {
             return {std::nullopt, usageError(err, error.what())};
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/factor_sampler.h"
+#include "batch/solve_option.h"
 #include "report/report_writer.h"
 
 namespace quorvex::batch {
@@ -34,6 +35,7 @@ struct BatchOptions {
     std::optional<std::string> htmlDirectory;
     unsigned jobs = 1;
     std::optional<RiskOptions> risk;
+    std::optional<SolveOptions> solve;
 };
 
 // The options, or the exit status when the program ends at once: 0 after --help or

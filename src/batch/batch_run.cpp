@@ -13,6 +13,7 @@
 #include "batch/ordered_runner.h"
 #include "batch/progress_bar.h"
 #include "batch/risk_text.h"
+#include "batch/solve_text.h"
 #include "batch/summary_table.h"
 #include "batch/terminal_text.h"
 #include "files/replacing_file.h"
@@ -172,6 +173,7 @@ Rendered Batch::render(ProjectOutcome outcome) const
         rendered.out = jsonLine(outcome) + "\n";
     } else {
         rendered.out = summaryRow(outcome, fileWidth_);
+        if (outcome.solve) rendered.out += solveText(*outcome.solve);
         if (outcome.risk) rendered.out += riskText(*outcome.risk);
     }
     if (outcome.status == ProjectStatus::fileError)

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/break_even.h"
 #include "analysis/decision_metrics.h"
 #include "analysis/parallel_indices.h"
+#include "analysis/rates_of_return.h"
 #include "analysis/risk_analysis.h"
 #include "batch/batch_options.h"
 #include "engine/calculation.h"
@@ -39,6 +41,9 @@ struct ProjectOutcome {
     engine::Result calculation;
     analysis::DecisionMetrics metrics;
     std::optional<analysis::RiskAnalysis> risk;
+    analysis::RatesOfReturn rates;
+    std::optional<analysis::BreakEvenPoints> breakEven;
+    std::optional<analysis::SolveResult> solve;  // of --solve
     // Reports and pages that could not be written, each message naming its file.
     std::vector<std::string> writeErrors;
 };

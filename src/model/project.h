@@ -131,8 +131,6 @@ struct Controls {
     float errorLimitDollars = 0;
     float iterationLimit = 0;
     std::string rsEquityAnswer;
-    float winkRate = 0;
-    float wipeCount = 0;
 };
 
 // The values of the engine's codes.

@@ -47,8 +47,6 @@ constexpr Field<float> numbers[] = {
     {"errorLimitFraction", &Controls::errorLimitFraction, FieldGroup::controls},
     {"errorLimitDollars", &Controls::errorLimitDollars, FieldGroup::controls},
     {"iterationLimit", &Controls::iterationLimit, FieldGroup::controls},
-    {"winkRate", &Controls::winkRate, FieldGroup::controls},
-    {"wipeCount", &Controls::wipeCount, FieldGroup::controls},
     {"priceFactor", &EngineState::priceFactor, FieldGroup::engine},
     {"unitsFactor", &EngineState::unitsFactor, FieldGroup::engine},
     {"variableCostFactor", &EngineState::variableCostFactor, FieldGroup::engine},

@@ -51,8 +51,10 @@ struct App {
         session = Session{};
     }
 
-    // Shorthand for the wipe with the project's wink rate and wipe count.
-    void wipe() { console.wipe(project.winkRate, project.wipeCount); }
+    // The wipe between screens at the session's wink rate. The first three wipes only
+    // clear; the fourth sets a wink rate of 800 when none is set and animates, and the
+    // next two animated wipes tell how to make them faster.
+    void wipe();
 
     // Leaves a return point that Esc at the command bar resumes. Older return points are
     // dropped beyond a few, so that a user who keeps leaving screens for the command bar

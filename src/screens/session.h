@@ -49,6 +49,10 @@ struct Session {
     float operatingLast = 0;
     // The page of the data output screen that "/" left, for Esc at the command bar.
     float outputPage = 0;
+    // The wipe between screens: the pause of each step (the controls menu's item 8, or
+    // the 800 the program sets by itself after the third wipe) and the wipes counted.
+    float winkRate = 0;
+    float wipeCount = 0;
 };
 
 }  // namespace quorvex::screens

@@ -11,15 +11,11 @@ TEST(Project, ClearingThenDefaultsLeavesOnlyTheControlsAndLabels)
     project.analysisPeriods = 12;
     project.units[200] = 3;
     project.runRate[17] = 0.2f;
-    project.winkRate = 800;
-    project.wipeCount = 8;
     project.lineLabels[8] = " MONTH";
     clearProject(project);
     EXPECT_EQ(project.analysisPeriods, 0);
     EXPECT_EQ(project.units[200], 0);
     EXPECT_EQ(project.runRate[17], 0);
-    EXPECT_EQ(project.winkRate, 0);
-    EXPECT_EQ(project.wipeCount, 0);
     EXPECT_EQ(project.lineLabels[8], "");
 
     applyDefaults(project);
@@ -39,7 +35,6 @@ TEST(Project, ClearingThenDefaultsLeavesOnlyTheControlsAndLabels)
     EXPECT_EQ(project.errorLimitFraction, 0.0001f);
     EXPECT_EQ(project.errorLimitDollars, 25);
     EXPECT_EQ(project.rsEquityAnswer, "");
-    EXPECT_EQ(project.winkRate, 0);
 }
 
 TEST(Project, ResetForLoadKeepsControlsAndLabels)
@@ -48,7 +43,6 @@ TEST(Project, ResetForLoadKeepsControlsAndLabels)
     applyDefaults(project);
     project.iterationLimit = 7;
     project.rsEquityAnswer = "Y";
-    project.winkRate = 100;
     project.lineLabels[10] = "PROFIT";
     project.projectTitle = "OLD";
     project.interestIncomeExpense[150] = 12;
@@ -57,7 +51,6 @@ TEST(Project, ResetForLoadKeepsControlsAndLabels)
     resetForLoad(project);
     EXPECT_EQ(project.iterationLimit, 7);
     EXPECT_EQ(project.rsEquityAnswer, "Y");
-    EXPECT_EQ(project.winkRate, 100);
     EXPECT_EQ(project.lineLabels[10], "PROFIT");
     EXPECT_EQ(project.projectTitle, "");
     EXPECT_EQ(project.interestIncomeExpense[150], 0);

@@ -42,7 +42,7 @@ void printItem(console::Console& console, int row, const char* label)
     console.printText(label);
 }
 
-void drawControls(console::Console& console, const model::Project& project)
+void drawControls(console::Console& console, const model::Project& project, const Session& session)
 {
     console.clearScreen();
     console.drawFrame();
@@ -68,7 +68,7 @@ void drawControls(console::Console& console, const model::Project& project)
     } numberItems[] = {
         {8, "2. ERROR LIMIT $    = $", project.errorLimitDollars}, {9, "3. ITERATIONS  #    =", project.iterationLimit},
         {13, "5. NON-TAXED GAIN   =", project.nonTaxedGain},       {15, "6. PROJECT LIFE     =", project.projectLife},
-        {16, "7. ANALYSIS PERIODS =", project.analysisPeriods},    {18, "8. WINK RATE . . .  =", project.winkRate},
+        {16, "7. ANALYSIS PERIODS =", project.analysisPeriods},    {18, "8. WINK RATE . . .  =", session.winkRate},
     };
     for (const auto& item : numberItems) {
         printItem(console, item.row, item.label);
@@ -109,7 +109,7 @@ void changeSetting(App& app, const std::string& key)
         project.analysisPeriods = console.inputNumber("");
         if (project.analysisPeriods < project.projectLife) project.projectLife = project.analysisPeriods;
     }
-    if (key == "8") project.winkRate = std::min(console.inputNumber(""), slowestWinkRate);
+    if (key == "8") app.session.winkRate = std::min(console.inputNumber(""), slowestWinkRate);
 }
 
 // At least 3 analysis periods, and neither count above the tables' 200.
@@ -132,7 +132,7 @@ Route controlsMenu(App& app)
     for (;;) {
         // Any answer but Y is shown, and taken, as N.
         if (!text::isLetterKey(project.rsEquityAnswer, 'Y')) project.rsEquityAnswer = "N";
-        drawControls(console, project);
+        drawControls(console, project, app.session);
         console.locate(20, 25);
         app.session.keyIn = console.waitKey();
         const std::string key = app.session.keyIn;

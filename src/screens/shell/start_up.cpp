@@ -16,7 +16,7 @@ Route startUp(App& app)
 Route restart(App& app)
 {
     model::Project& project = app.project;
-    project.winkRate = 0;
+    app.session.winkRate = 0;
     showTitleScreens(app.console);
     app.wipe();
     app.session.keyIn = "";

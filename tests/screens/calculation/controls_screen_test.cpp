@@ -17,7 +17,7 @@ struct ControlsOnScreen {
     {
         project = testing::sampleProject();
         project.projectLife = 10;
-        project.winkRate = 800;
+        scripted.app.session.winkRate = 800;
         project.initialEquity = 50000;
     }
     // Runs the menu on the keys typed until they run out.
@@ -142,15 +142,19 @@ TEST_F(ControlsScreen, NumbersAreStoredAsTyped)
         {"2abc\r40\r", &model::Project::errorLimitDollars, 40},
         {"330\r", &model::Project::iterationLimit, 30},
         {"52500.5\r", &model::Project::nonTaxedGain, 2500.5f},
-        {"8\r", &model::Project::winkRate, 0},
-        {"8-1\r", &model::Project::winkRate, -1},
-        {"81500\r", &model::Project::winkRate, 1500},
-        {"81E+30\r", &model::Project::winkRate, 2000},
     };
     for (const auto& c : cases) {
         ControlsOnScreen screen;
         screen.run(c.keys);
         EXPECT_EQ(screen.project.*c.setting, c.stored) << c.keys;
+    }
+    // The wink rate is the session's, at most the slowest rate.
+    const std::pair<const char*, float> winkRates[] = {
+        {"8\r", 0}, {"8-1\r", -1}, {"81500\r", 1500}, {"81E+30\r", 2000}};
+    for (const auto& [keys, stored] : winkRates) {
+        ControlsOnScreen screen;
+        screen.run(keys);
+        EXPECT_EQ(screen.scripted.app.session.winkRate, stored) << keys;
     }
 }
 

@@ -48,7 +48,7 @@ TEST(CommandBar, NewStartsAnEmptyProjectInEitherCase)
         EXPECT_EQ(scripted.app.session.dataState, 0);
         EXPECT_EQ(project.lineLabels[1], "OTHER INCOME");
         EXPECT_EQ(project.iterationLimit, 15);
-        EXPECT_EQ(project.wipeCount, 0) << "New clears the wipe count after its wipe";
+        EXPECT_EQ(scripted.app.session.wipeCount, 0) << "New clears the wipe count after its wipe";
     }
 }
 
