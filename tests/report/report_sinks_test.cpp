@@ -200,7 +200,9 @@ TEST_F(ReportSinks, APrinterIsSetUpByPrinterOrLpdestWhenTheSpoolerHasItOrByTheSp
         const auto refusal = whyNoPrinter();
         const std::string named = c.printer.value_or("none") + " " + (c.lpstatDefault ? c.lpstatDefault : "no lpstat");
         ASSERT_EQ(refusal.has_value(), c.what != nullptr) << named;
-        if (refusal) EXPECT_EQ(refusal->what, c.what) << named;
+        if (refusal) {
+            EXPECT_EQ(refusal->what, c.what) << named;
+        }
     }
 }
 
