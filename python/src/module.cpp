@@ -5,6 +5,7 @@
 #include "project_object.h"
 #include "result_object.h"
 #include "risk_object.h"
+#include "solve_object.h"
 
 PYBIND11_MODULE(_core, module)
 {
@@ -13,4 +14,5 @@ PYBIND11_MODULE(_core, module)
     quorvex::python::bindResult(module);
     quorvex::python::bindProject(module);
     quorvex::python::bindRisk(module);
+    quorvex::python::bindSolve(module);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "errors.h"
+#include "interruptible.h"
 #include "risk/factor_texts.h"
 #include "risk/risk_analysis.h"
 
@@ -166,17 +167,19 @@ py::object trialsFrame(const risk::RiskAnalysis& risk)
 py::object risk(const model::Project& project, std::size_t trials, const py::dict& vary, std::uint64_t seed,
                 const py::dict& correlate, std::optional<double> hurdle, std::optional<unsigned> threads)
 {
+    if (trials < 1 || trials > risk::mostTrials)
+        throw py::value_error("trials is a number from 1 to " + std::to_string(risk::mostTrials) + ", not " +
+                              std::to_string(trials));
     risk::RiskSettings settings;
     settings.factors = factorModel(vary, correlate);
     settings.seed = seed;
     settings.trials = trials;
     settings.threads = threads.value_or(std::max(std::thread::hardware_concurrency(), 1u));
     settings.hurdle = hurdle;
-    risk::RiskAnalysis analysis;
-    {
-        py::gil_scoped_release released;
-        analysis = risk::analyseRisk(project, settings);
-    }
+    // Taken while the GIL is held: another thread may write the project's period views.
+    const model::Project inputs = project;
+    const risk::RiskAnalysis analysis =
+        runInterruptibly([&](const std::atomic<bool>* stop) { return risk::analyseRisk(inputs, settings, {}, stop); });
     refuseStart(analysis.start);
     return trialsFrame(analysis);
 }

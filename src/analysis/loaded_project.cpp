@@ -1,10 +1,25 @@
 #include "analysis/loaded_project.h"
 
+#include <sstream>
+#include <string>
+
 #include "engine/table_refresh.h"
+#include "files/project_file.h"
 #include "files/project_store.h"
-#include "model/run_time_error.h"
+#include "model/finite_values.h"
 
 namespace quorvex::analysis {
+namespace {
+
+// The start-up defaults of a program just started.
+model::Project startedProject()
+{
+    model::Project started;
+    model::applyDefaults(started);
+    return started;
+}
+
+}  // namespace
 
 LoadedProject loadAsOldDta(const model::Project& inMemory, const std::function<void(model::Project&)>& readFile,
                            const std::function<std::string(int)>& faultMessage)
@@ -25,9 +40,25 @@ LoadedProject loadAsOldDta(const model::Project& inMemory, const std::function<v
 
 model::Project loadProject(const std::filesystem::path& path)
 {
-    model::Project started;
-    model::applyDefaults(started);
-    return loadAsOldDta(started, [&](model::Project& project) { files::loadProjectPath(path, project); }).refreshed;
+    return loadAsOldDta(startedProject(), [&](model::Project& project) { files::loadProjectPath(path, project); })
+        .refreshed;
+}
+
+std::optional<model::RunTimeError> reloadFault(const model::Project& project)
+{
+    try {
+        std::ostringstream saved;
+        files::writeProjectFile(project, saved);
+        std::istringstream file(saved.str());
+        const model::Project loaded =
+            loadAsOldDta(startedProject(), [&](model::Project& read) { files::readProjectFile(file, read); }).refreshed;
+        if (const auto value = model::firstNonFiniteValue(loaded))
+            return model::RunTimeError(model::errorNumber::overflow,
+                                       std::string(value->name) + " grows too large when the file is loaded");
+    } catch (const model::RunTimeError& error) {
+        return error;
+    }
+    return std::nullopt;
 }
 
 }  // namespace quorvex::analysis

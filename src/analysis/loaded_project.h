@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/project.h"
+#include "model/run_time_error.h"
 
 namespace quorvex::analysis {
 
@@ -26,5 +28,11 @@ LoadedProject loadAsOldDta(const model::Project& inMemory, const std::function<v
 // A project file by its host path loaded in a program just started (the start-up
 // defaults in memory): the refreshed project, as the data inputs screen then shows it.
 model::Project loadProject(const std::filesystem::path& path);
+
+// Why the file that a save of the project writes would not load back: the run-time error
+// of the save, of the load or of its refresh pass (a value that then grows past single
+// precision is an overflow); nothing when it loads. An entry that would make the project
+// unloadable is refused with it.
+std::optional<model::RunTimeError> reloadFault(const model::Project& project);
 
 }  // namespace quorvex::analysis

@@ -9,7 +9,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "batch/terminal_text.h"
 #include "risk/factor_texts.h"
+#include "risk/risk_analysis.h"
 
 namespace quorvex::batch {
 namespace {
@@ -28,9 +30,6 @@ unsigned coreCount() { return std::max(1u, std::thread::hardware_concurrency());
 // -j beyond this is a usage error; within it, more jobs than cores are the cores (the work
 // is calculation: more threads only wait).
 constexpr unsigned mostJobs = 1024;
-// The trials of one risk analysis are kept in memory for the percentiles and trials.csv:
-// about 40 bytes each.
-constexpr std::size_t mostTrials = 10'000'000;
 
 struct RiskArguments {
     std::size_t trials = 0;
@@ -39,6 +38,23 @@ struct RiskArguments {
     std::vector<std::string> correlations;
     std::optional<double> hurdle;
 };
+
+struct SolveArguments {
+    std::string group;
+    std::string target;
+};
+
+void describeSolve(CLI::App& app, SolveArguments& solve)
+{
+    CLI::Option* group = app.add_option("--solve", solve.group,
+                                        "goal seek: the factor of units, price, variable, fixed or assets at which "
+                                        "the --for target holds (from 0.01 to 100)");
+    CLI::Option* target = app.add_option("--for", solve.target,
+                                         "METRIC=VALUE: npv (dollars at the discount rate), rate (a fraction a "
+                                         "period), life_cycle_cost ($/unit) or capitalized_value (PV mode)");
+    group->needs(target);
+    target->needs(group);
+}
 
 void describe(CLI::App& app, BatchOptions& options, std::vector<std::string>& reports, RiskArguments& risk)
 {
@@ -60,7 +76,7 @@ void describe(CLI::App& app, BatchOptions& options, std::vector<std::string>& re
     app.add_option("-j,--jobs", options.jobs, "projects (or risk trials) computed at once; default: the cores")
         ->check(CLI::Range(1u, mostJobs));
     CLI::Option* trials = app.add_option("--risk", risk.trials, "risk analysis: N trials of the five factors")
-                              ->check(CLI::Range(std::size_t{1}, mostTrials));
+                              ->check(CLI::Range(std::size_t{1}, risk::mostTrials));
     app.add_option("--seed", risk.seed, "seed of the risk trials, 0 to 18446744073709551615 (default 1)")
         ->needs(trials);
     app.add_option("--vary", risk.variations,
@@ -97,7 +113,8 @@ RiskOptions riskOptionsOf(const RiskArguments& risk)
 
 int usageError(std::ostream& err, const std::string& message)
 {
-    err << "quorvex-batch: " << message << "\n" << usageLine << "\nTry 'quorvex-batch --help' for more.\n";
+    err << "quorvex-batch: " << terminalText(message) << "\n"
+        << usageLine << "\nTry 'quorvex-batch --help' for more.\n";
     return 2;
 }
 
@@ -111,6 +128,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
     std::vector<std::string> reports;
     RiskArguments risk;
     describe(app, options, reports, risk);
+    SolveArguments solve;
+    describeSolve(app, solve);
     try {
         // CLI11 takes the arguments last first.
         std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -129,6 +148,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, st
     if (risk.trials > 0) {
         try {
             options.risk = riskOptionsOf(risk);
+        } catch (const std::invalid_argument& error) {
+            return {std::nullopt, usageError(err, error.what())};
+        }
+    }
+    if (!solve.group.empty()) {
+        try {
+            options.solve = solveOptionsOf(solve.group, solve.target);
         } catch (const std::invalid_argument& error) {
             return {std::nullopt, usageError(err, error.what())};
         }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/solve_option.h"
 #include "report/report_writer.h"
 #include "risk/factor_sampler.h"
 
@@ -34,6 +35,7 @@ struct BatchOptions {
     std::optional<std::string> htmlDirectory;
     unsigned jobs = 1;
     std::optional<RiskOptions> risk;
+    std::optional<SolveOptions> solve;
 };
 
 // The options, or the exit status when the program ends at once: 0 after --help or

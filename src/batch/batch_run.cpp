@@ -10,7 +10,9 @@
 #include "batch/ordered_runner.h"
 #include "batch/progress_bar.h"
 #include "batch/risk_text.h"
+#include "batch/solve_text.h"
 #include "batch/summary_table.h"
+#include "batch/terminal_text.h"
 #include "exports/csv_rows.h"
 #include "exports/html_pages.h"
 #include "exports/json_line.h"
@@ -161,7 +163,7 @@ void Batch::openOutputs()
             throw std::runtime_error(errorText(error.number(), error.what()));
         }
     }
-    for (const std::string& file : options_.files) fileWidth_ = std::max(fileWidth_, file.size());
+    for (const std::string& file : options_.files) fileWidth_ = std::max(fileWidth_, terminalText(file).size());
     if (!options_.json) streams_.out << summaryHeader(fileWidth_);
 }
 
@@ -179,11 +181,12 @@ Rendered Batch::render(ProjectOutcome outcome) const
         rendered.out = exports::jsonLine(outcome) + "\n";
     } else {
         rendered.out = summaryRow(outcome, fileWidth_);
+        if (outcome.solve) rendered.out += solveText(*outcome.solve);
         if (outcome.risk) rendered.out += riskText(*outcome.risk);
     }
     if (outcome.status == ProjectStatus::fileError)
-        rendered.err += "quorvex-batch: " + outcome.task.file + ": " + outcome.statusText + "\n";
-    for (const std::string& error : outcome.writeErrors) rendered.err += "quorvex-batch: " + error + "\n";
+        rendered.err += "quorvex-batch: " + terminalText(outcome.task.file + ": " + outcome.statusText) + "\n";
+    for (const std::string& error : outcome.writeErrors) rendered.err += "quorvex-batch: " + terminalText(error) + "\n";
     if (periods_) rendered.periodRows = exports::periodRows(outcome);
     if (trials_) rendered.trialRows = exports::trialRows(outcome);
     return rendered;
@@ -208,7 +211,7 @@ void Batch::closeOutputs()
     if (options_.htmlDirectory) {
         std::vector<std::string> errors;
         writePage(fs::path(*options_.htmlDirectory) / "index.html", exports::indexPage(index_), errors);
-        for (const std::string& error : errors) streams_.err << "quorvex-batch: " << error << "\n";
+        for (const std::string& error : errors) streams_.err << "quorvex-batch: " << terminalText(error) << "\n";
         anyFileError_ = anyFileError_ || !errors.empty();
     }
 }
@@ -216,7 +219,7 @@ void Batch::closeOutputs()
 void Batch::noteCsvError(const std::optional<std::string>& error)
 {
     if (!error) return;
-    streams_.err << "quorvex-batch: " << *error << "\n";
+    streams_.err << "quorvex-batch: " << terminalText(*error) << "\n";
     anyFileError_ = true;
 }
 
@@ -266,7 +269,7 @@ int Batch::run(const std::atomic<bool>* stop)
     try {
         openOutputs();
     } catch (const std::runtime_error& error) {
-        streams_.err << "quorvex-batch: " << error.what() << "\n";
+        streams_.err << "quorvex-batch: " << terminalText(error.what()) << "\n";
         return 2;
     }
     const std::vector<ProjectTask> tasks = tasksOf(options_.files);

@@ -61,6 +61,21 @@ void calculate(ProjectOutcome& outcome)
     }
 }
 
+// The roots of the rate of return, the break-even points and the --solve goal seek, each
+// evaluation on a copy of the loaded project.
+void solveFactors(ProjectOutcome& outcome, const model::Project& loaded, const BatchOptions& options)
+{
+    outcome.rates = analysis::ratesOfReturn(outcome.project);
+    try {
+        const risk::FactorEvaluator evaluator(loaded);
+        outcome.breakEven = risk::breakEvenPoints(evaluator, 1);
+        if (options.solve) outcome.solve = risk::solveFactor(evaluator, options.solve->group, options.solve->target);
+    } catch (const model::RunTimeError& error) {
+        outcome.status = ProjectStatus::cantCompute;
+        outcome.statusText = "solve: " + errorText(error.number(), error.what());
+    }
+}
+
 }  // namespace
 
 ProjectOutcome runProject(const ProjectTask& task, const BatchOptions& options,
@@ -84,6 +99,7 @@ ProjectOutcome runProject(const ProjectTask& task, const BatchOptions& options,
     outcome.project = report::preparedForViews(outcome.project);
     outcome.metrics = analysis::decisionMetrics(analysis::cashFlowsOf(outcome.project));
     writeReports(outcome, options);
+    solveFactors(outcome, loaded, options);
     if (options.risk) {
         risk::RiskSettings settings{options.risk->factors, options.risk->seed, options.risk->trials, options.jobs,
                                     options.risk->hurdle};

@@ -6,13 +6,6 @@
 #include "text/number_text.h"
 
 namespace quorvex::console {
-namespace {
-
-constexpr unsigned char enterKey = 13;
-constexpr unsigned char backspaceKey = 8;
-constexpr std::size_t longestTypedLine = 255;
-
-}  // namespace
 
 void Console::clearScreen()
 {
@@ -126,69 +119,6 @@ std::string Console::waitKey()
 }
 
 void Console::beep() { terminal_.bell(); }
-
-std::string Console::readTypedLine()
-{
-    std::string line;
-    for (;;) {
-        const std::string key = waitKey();
-        const auto first = static_cast<unsigned char>(key[0]);
-        if (key.size() != 1) continue;  // extended keys do not edit the line
-        if (first == enterKey) break;
-        if (first == backspaceKey) {
-            if (line.empty()) continue;
-            line.pop_back();
-            // Step back one cell, across the start of a row when the line had wrapped.
-            if (wrapPending_) {
-                wrapPending_ = false;
-            } else if (screen_.cursorColumn > 1) {
-                --screen_.cursorColumn;
-            } else if (screen_.cursorRow > 1) {
-                --screen_.cursorRow;
-                screen_.cursorColumn = screenColumns;
-            }
-            screen_.at(screen_.cursorRow, screen_.cursorColumn) =
-                Cell{' ', static_cast<std::uint8_t>(screen_.foreground), static_cast<std::uint8_t>(screen_.background)};
-            continue;
-        }
-        if (first < 32 && first != '\t') continue;
-        if (line.size() >= longestTypedLine) {
-            beep();
-            continue;
-        }
-        line.push_back(static_cast<char>(first));
-        putCharacter(first == '\t' ? ' ' : first);
-    }
-    lineFeed();
-    return line;
-}
-
-std::vector<text::InputValue> Console::inputLine(std::string_view prompt, std::span<const text::InputKind> kinds)
-{
-    for (;;) {
-        printText(prompt);
-        printText("? ");
-        const bool shown = screen_.cursorShown;
-        screen_.cursorShown = true;
-        const std::string line = readTypedLine();
-        screen_.cursorShown = shown;
-        if (auto values = parseInputLine(line, kinds)) return *values;
-        newLine();
-        printText("Redo from start", true);
-    }
-}
-
-float Console::inputNumber(std::string_view prompt)
-{
-    constexpr text::InputKind kinds[] = {text::InputKind::number};
-    return std::get<float>(inputLine(prompt, kinds)[0]);
-}
-
-std::string Console::inputText(std::string_view prompt)
-{
-    constexpr text::InputKind kinds[] = {text::InputKind::text};
-    return std::get<std::string>(inputLine(prompt, kinds)[0]);
-}
 
 void Console::drawFrame()
 {

@@ -2,6 +2,7 @@
 // buffer; the Terminal shows it whenever the program waits for the user.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,7 +52,11 @@ public:
     void beep();
 
     // Typed line entry: the prompt and "? ", the line edited with Backspace and ended
-    // with Enter, "Redo from start" until the line holds the expected items.
+    // with Enter, "Redo from start" until the line holds the expected items. The entry
+    // keeps to its row (up to the frame, when the frame stands there): a refused line is
+    // answered just below the prompt, and the prompt is asked again in its own place with
+    // the row as it was; the refusal goes once a line is taken. The cursor then stands at
+    // column 1 of the next row.
     std::vector<text::InputValue> inputLine(std::string_view prompt, std::span<const text::InputKind> kinds);
     float inputNumber(std::string_view prompt);
     std::string inputText(std::string_view prompt);
@@ -74,6 +79,14 @@ private:
     void putCharacter(unsigned char character);
     void lineFeed();
     void scrollUp();
+    // The cells where a line is typed, and what they held before.
+    struct TypedField {
+        int row;
+        int column;
+        int width;
+        std::array<Cell, screenColumns> under;
+    };
+    void showTypedText(const TypedField& field, std::string_view text);
     std::string readTypedLine();
 
     Terminal& terminal_;

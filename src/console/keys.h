@@ -13,5 +13,7 @@ inline const std::string up{'\0', 72};
 inline const std::string left{'\0', 75};
 inline const std::string right{'\0', 77};
 inline const std::string down{'\0', 80};
+inline const std::string home{'\0', 71};
+inline const std::string end{'\0', 79};
 
 }  // namespace quorvex::console::keys

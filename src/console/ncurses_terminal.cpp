@@ -14,6 +14,7 @@
 
 #include <ncurses.h>
 
+#include "console/keys.h"
 #include "console/terminal_capabilities.h"
 #include "text/cp437.h"
 
@@ -69,12 +70,12 @@ std::string extendedKey(int scanCode) { return std::string{'\0', static_cast<cha
 std::string translateFunctionKey(wint_t key)
 {
     switch (key) {
-    case KEY_UP: return extendedKey(72);
-    case KEY_LEFT: return extendedKey(75);
-    case KEY_RIGHT: return extendedKey(77);
-    case KEY_DOWN: return extendedKey(80);
-    case KEY_HOME: return extendedKey(71);
-    case KEY_END: return extendedKey(79);
+    case KEY_UP: return keys::up;
+    case KEY_LEFT: return keys::left;
+    case KEY_RIGHT: return keys::right;
+    case KEY_DOWN: return keys::down;
+    case KEY_HOME: return keys::home;
+    case KEY_END: return keys::end;
     case KEY_PPAGE: return extendedKey(73);
     case KEY_NPAGE: return extendedKey(81);
     case KEY_IC: return extendedKey(82);
@@ -84,6 +85,39 @@ std::string translateFunctionKey(wint_t key)
     default: return "";  // F1 to F10 and the other keys type nothing
     }
 }
+
+// The forms in which terminals send the keys the program knows, beside those of the
+// terminal's own description: a terminal multiplexer or an emulator that does not match
+// its TERM sends the vt220 forms (ESC [ 1 ~) or the xterm ones (ESC [ H, ESC O H).
+struct KeySequence {
+    const char* bytes;
+    int key;
+};
+// clang-format off
+constexpr KeySequence commonKeySequences[] = {
+    {"\x1b[A", KEY_UP},    {"\x1bOA", KEY_UP},
+    {"\x1b[B", KEY_DOWN},  {"\x1bOB", KEY_DOWN},
+    {"\x1b[C", KEY_RIGHT}, {"\x1bOC", KEY_RIGHT},
+    {"\x1b[D", KEY_LEFT},  {"\x1bOD", KEY_LEFT},
+    {"\x1b[H", KEY_HOME},  {"\x1bOH", KEY_HOME}, {"\x1b[1~", KEY_HOME}, {"\x1b[7~", KEY_HOME},
+    {"\x1b[F", KEY_END},   {"\x1bOF", KEY_END},  {"\x1b[4~", KEY_END},  {"\x1b[8~", KEY_END},
+    {"\x1b[2~", KEY_IC},   {"\x1b[3~", KEY_DC},  {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE},
+    {"\x1bOM", KEY_ENTER},
+};
+// clang-format on
+
+void defineCommonKeySequences()
+{
+    for (const KeySequence& sequence : commonKeySequences)
+        if (key_defined(sequence.bytes) == 0) define_key(sequence.bytes, sequence.key);
+}
+
+// How long the rest of an escape sequence may take to arrive after its first bytes.
+constexpr int escapeSequenceMilliseconds = 25;
+
+// A control sequence (ESC [) or a key of the keypad (ESC O) ends with a byte from "@" to
+// "~"; its parameters and intermediate bytes lie below.
+bool endsSequence(wint_t key) { return key >= 0x40 && key <= 0x7E; }
 
 }  // namespace
 
@@ -98,7 +132,8 @@ NcursesTerminal::NcursesTerminal()
     noecho();
     nonl();
     keypad(stdscr, TRUE);
-    set_escdelay(25);
+    defineCommonKeySequences();
+    set_escdelay(escapeSequenceMilliseconds);
     scrollok(stdscr, FALSE);
     start_color();
     brightColours_ = COLORS >= 16;
@@ -218,11 +253,45 @@ std::string NcursesTerminal::readKey(bool wait)
             if (!wait) return "";
             continue;
         }
-        const std::string translated =
-            kind == KEY_CODE_YES ? translateFunctionKey(key) : text::typedKey(static_cast<char32_t>(key));
+        std::string translated;
+        if (kind == KEY_CODE_YES) {
+            translated = translateFunctionKey(key);
+        } else if (key == 27) {
+            translated = escapeOrNothing();
+            timeout(wait ? -1 : 0);
+        } else {
+            translated = text::typedKey(static_cast<char32_t>(key));
+        }
         if (!translated.empty()) return translated;
         if (!wait) return "";
     }
+}
+
+// After an ESC that began no key the terminal description or the common forms know: Esc
+// itself when nothing follows at once (or when another Esc or a known key follows, given
+// back to be read next), and nothing for an unknown sequence or Alt and a key, which is
+// read whole so that none of its bytes is typed.
+std::string NcursesTerminal::escapeOrNothing()
+{
+    timeout(escapeSequenceMilliseconds);
+    wint_t next = 0;
+    const int kind = get_wch(&next);
+    if (kind == ERR) return "\x1b";
+    if (kind == KEY_CODE_YES) {
+        ungetch(static_cast<int>(next));  // Esc pressed just before a known key
+        return "\x1b";
+    }
+    if (next == '[' || next == 'O') {
+        constexpr int longestSequence = 32;
+        for (int read = 0; read < longestSequence; ++read)
+            if (get_wch(&next) == ERR || endsSequence(next)) break;
+        return "";
+    }
+    if (next == 27) {
+        unget_wch(next);  // Esc pressed twice
+        return "\x1b";
+    }
+    return "";  // Alt and a key
 }
 
 void NcursesTerminal::bell() { beep(); }

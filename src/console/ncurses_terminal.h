@@ -26,6 +26,7 @@ public:
 
 private:
     void draw();
+    std::string escapeOrNothing();
     void askForTheScreenSize();
 
     Screen shown_;

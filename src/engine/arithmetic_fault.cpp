@@ -9,7 +9,12 @@ namespace quorvex::engine {
 using model::RunTimeError;
 namespace errorNumber = model::errorNumber;
 
-void throwDivisionByZero() { throw RunTimeError(errorNumber::divisionByZero, "Division by zero"); }
+void throwDivisionByZero()
+{
+    // A fault whose flag is raised came before this division.
+    throwOnArithmeticFlags();
+    throw RunTimeError(errorNumber::divisionByZero, "Division by zero");
+}
 
 float checkedLog(float value)
 {
@@ -21,7 +26,7 @@ void clearArithmeticFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
 
 void throwOnArithmeticFlags()
 {
-    const int raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+    const int raised = raisedFaultFlags();
     if (raised == 0) return;
     std::feclearexcept(FE_ALL_EXCEPT);
     if (raised & FE_DIVBYZERO) throw RunTimeError(errorNumber::divisionByZero, "Division by zero");

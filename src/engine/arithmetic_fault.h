@@ -4,13 +4,16 @@
 //
 // Divisions whose divisor can be zero and logarithms go through the checked helpers;
 // overflows (and any other invalid operation) are read from the floating-point
-// exception flags after each pass and solver step.
+// exception flags after each pass and solver step. The number is that of the first
+// faulting operation: a checked division by zero after an overflow in the same step
+// is the overflow.
 #pragma once
 
 #include <cfenv>
 
 namespace quorvex::engine {
 
+// Error 11, or the fault of a flag raised before it (throwOnArithmeticFlags).
 [[noreturn]] void throwDivisionByZero();
 
 // numerator / divisor; a zero divisor is error 11, whatever the numerator (0 / 0 too).
@@ -30,8 +33,11 @@ void clearArithmeticFlags();
 // overflow, invalid operation; underflow and inexact results are no faults.
 void throwOnArithmeticFlags();
 
+// The flags of faults raised: division by zero, overflow, invalid operation.
+inline int raisedFaultFlags() { return std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID); }
+
 // Whether any flag of a fault is raised.
-inline bool arithmeticFlagsRaised() { return std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID) != 0; }
+inline bool arithmeticFlagsRaised() { return raisedFaultFlags() != 0; }
 
 // Runs code that is not part of the figures (drawing the progress marks) so that it can
 // neither hide nor raise a fault: a fault raised before it is thrown first, and the

@@ -70,7 +70,7 @@ CalculationOutcome Calculation::run()
     for (;;) {
         // Each pass and solver step is checked for faults as soon as it is done.
         next = perform(next);
-        throwOnArithmeticFlags();
+        throwFirstFault(project_);
         switch (next) {
         case Step::finished: return CalculationOutcome::finished;
         case Step::failed: return CalculationOutcome::failed;

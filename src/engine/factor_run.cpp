@@ -22,7 +22,7 @@ FactorRunStart Calculation::runToFactorRunStart()
         if (next == Step::needsMode) return FactorRunStart::needsMode;
         if (endsCalculation(next)) return FactorRunStart::noBaseRun;
         next = perform(next);
-        throwOnArithmeticFlags();
+        throwFirstFault(project_);
     }
     const bool ownSolveNext = project_.runNumber == 16 && project_.analysisKind != AnalysisKind::rateOfReturn;
     const bool baseRunNext = project_.runNumber == 0 && project_.analysisKind == AnalysisKind::rateOfReturn;
@@ -42,7 +42,7 @@ FactorRunResult Calculation::runWithFactors(const Factors& factors)
     clearArithmeticFlags();
     while (next != Step::bookkeeping && !endsCalculation(next)) {
         next = perform(next);
-        throwOnArithmeticFlags();
+        throwFirstFault(project_);
         if (next == Step::rateFound) rateFound = true;
     }
     const int run = runSlot();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 
@@ -45,11 +46,29 @@ inline float selectBits(bool condition, float a, float b)
     return std::bit_cast<float>((std::bit_cast<std::uint32_t>(a) & mask) | (std::bit_cast<std::uint32_t>(b) & ~mask));
 }
 
+// Checks of the costs' operations: none in a pass; each in turn when the order of two
+// faults is sought.
+struct Unchecked {
+    void operator()(float) const {}
+};
+
+struct FirstFault {
+    int flags = 0;  // the fault flags of the first operation that raised any
+    void operator()(float value)
+    {
+        // The value is stored before the flags are read, so that its operation has run.
+        volatile float computed = value;
+        static_cast<void>(computed);
+        if (flags == 0) flags = raisedFaultFlags();
+    }
+};
+
 // The scalars of a pass are read into locals first: the tables and the scalars live in
 // one project, and locals let the compiler keep them in registers while the tables are
 // written. The arithmetic is the same, operation for operation, and the loops have no
-// branches, so that they run in vector registers.
-[[gnu::target_clones("avx2", "default")]] void computeCosts(Project& project, int lifePeriods)
+// branches, so that they run in vector registers. `check` follows each numbered item.
+template <typename Check>
+inline void computeCostsChecked(Project& project, int lifePeriods, Check& check)
 {
     const float priceFactor = project.priceFactor;
     const float unitsFactor = project.unitsFactor;
@@ -62,30 +81,47 @@ inline float selectBits(bool condition, float a, float b)
     for (int p = 1; p <= lifePeriods; ++p) {
         const float units = project.units[p];
         const float operatingRevenues = project.revenuePerUnit[p] * units * priceFactor * unitsFactor;
+        check(operatingRevenues);
         const float directCosts = project.directCostPerUnit[p] * units * unitsFactor;
+        check(directCosts);
         float totalFixedCost =
             (project.adminGenCost[p] + project.fixedAssetAdValorem[p] * fixedAssetFactor) * fixedCostFactor;
+        check(totalFixedCost);
         const float revenueAdValorem = operatingRevenues * revenueAdValoremRate;
+        check(revenueAdValorem);
         // Payroll counts as a variable cost.
         const float totalVariableCost = (directCosts + revenueAdValorem + project.payrollCost[p]) * variableCostFactor;
+        check(totalVariableCost);
         const float inventoryAdValorem =
             (totalFixedCost + totalVariableCost) * inventoryAdValoremRate * workingCapitalRate * fixedAssetFactor;
+        check(inventoryAdValorem);
         totalFixedCost = totalFixedCost + inventoryAdValorem;
+        check(totalFixedCost);
         // The unit variable cost divides by the units only above one unit. Below, the
         // division is by 1 * 1, which leaves the cost as it is: no branch, and no
         // product or division that the rule would not make, so no fault flag it would
         // not raise.
         const bool perUnit = units > 1;
         const float divisor = (perUnit ? units : 1.0f) * selectBits(perUnit, unitsFactor, 1.0f);
+        const float unitVariableCost = totalVariableCost / divisor;
+        check(unitVariableCost);
+        const float totalCost = totalFixedCost + totalVariableCost;
+        check(totalCost);
         project.operatingRevenues[p] = operatingRevenues;
         project.directCosts[p] = directCosts;
         project.revenueAdValorem[p] = revenueAdValorem;
         project.totalVariableCost[p] = totalVariableCost;
         project.inventoryAdValorem[p] = inventoryAdValorem;
         project.totalFixedCost[p] = totalFixedCost;
-        project.unitVariableCost[p] = totalVariableCost / divisor;
-        project.totalCost[p] = totalFixedCost + totalVariableCost;
+        project.unitVariableCost[p] = unitVariableCost;
+        project.totalCost[p] = totalCost;
     }
+}
+
+[[gnu::target_clones("avx2", "default")]] void computeCosts(Project& project, int lifePeriods)
+{
+    Unchecked unchecked;
+    computeCostsChecked(project, lifePeriods, unchecked);
 }
 
 // The working capital that period p needs; it is in place at the end of period p - 1.
@@ -300,6 +336,22 @@ void startPass(Project& project, PassPurpose purpose)
 {
     initializePass(project);
     runPass(project, purpose);
+}
+
+void throwFirstFault(Project& project)
+{
+    const int raised = raisedFaultFlags();
+    if ((raised & FE_DIVBYZERO) != 0 && raised != FE_DIVBYZERO) {
+        // Only the unit variable cost divides without a check, so the costs of the pass
+        // are computed again (the same values, the inputs being unchanged), each
+        // operation checked in their order, and the first fault found is the one thrown.
+        clearArithmeticFlags();
+        FirstFault first;
+        computeCostsChecked(project, periodsUpTo(project.projectLife), first);
+        clearArithmeticFlags();
+        std::feraiseexcept(first.flags != 0 ? first.flags : raised);
+    }
+    throwOnArithmeticFlags();
 }
 
 }  // namespace quorvex::engine

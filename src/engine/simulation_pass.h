@@ -21,4 +21,11 @@ void startPass(model::Project& project, PassPurpose purpose = PassPurpose::calcu
 // One pass without initialisation, as every solver step runs it.
 void runPass(model::Project& project, PassPurpose purpose = PassPurpose::calculation);
 
+// Throws the run-time error of the first fault raised since the flags were cleared by
+// passes and solver steps (throwOnArithmeticFlags). Every division but the unit
+// variable cost's is checked and throws at once, so a division by zero raised beside
+// another fault is the unit variable cost's: the costs of the last pass are run again
+// with each operation checked to tell which fault came first.
+void throwFirstFault(model::Project& project);
+
 }  // namespace quorvex::engine

@@ -9,7 +9,7 @@ void refreshTables(model::Project& project)
 {
     clearArithmeticFlags();
     startPass(project, PassPurpose::tableRefresh);
-    throwOnArithmeticFlags();
+    throwFirstFault(project);
 }
 
 }  // namespace quorvex::engine

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "exports/rate_sections.h"
 #include "exports/svg_charts.h"
 #include "model/period_extension.h"
 #include "report/report_values.h"
@@ -25,7 +26,7 @@ svg .bin { fill: #7a9cc6; stroke: #fff; }
 svg .bar[data-side="minus"], svg text.minus { fill: #c0504d; } svg .bar[data-side="plus"], svg text.plus { fill: #3a6ea5; }
 svg .zero, svg .base { stroke: #333; } svg .hurdle { stroke: #c00; stroke-width: 2; }
 svg .cumulative, svg .s-curve { fill: none; stroke: #e09020; stroke-width: 2; }
-svg .mark { fill: #c00; } svg text { font-size: 11px; fill: #333; }
+svg .mark, svg .root { fill: #c00; } svg .profile { fill: none; stroke: #3a6ea5; stroke-width: 2; } svg text { font-size: 11px; fill: #333; }
 </style>)";
 
 std::string figure(float value, const char* format)
@@ -187,7 +188,7 @@ std::string projectPage(const ProjectOutcome& outcome)
     if (outcome.status == ProjectStatus::ok) {
         page += metricsTable(outcome.metrics);
         page += "<h2>After-tax net cash flows and their running sum</h2>\n" + cashFlowChart(flowsOf(outcome.project));
-        page += sensitivityChart(outcome.project) + distributionChart(outcome.project);
+        page += sensitivityChart(outcome.project) + rateSections(outcome) + distributionChart(outcome.project);
     }
     if (outcome.risk) page += riskSection(*outcome.risk);
     return page + "<p><a href=\"index.html\">All projects</a></p>\n</body></html>\n";

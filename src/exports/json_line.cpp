@@ -4,6 +4,7 @@
 
 #include "exports/json_writer.h"
 #include "exports/risk_json.h"
+#include "exports/solve_json.h"
 #include "model/period_extension.h"
 #include "model/project_fields.h"
 #include "report/report_values.h"
@@ -95,6 +96,8 @@ void writeResults(JsonWriter& json, const ProjectOutcome& outcome)
     json.key("runLifeCycleCosts").values(runs(project.sensitivityLifeCycleCosts));
     writeShares(json, project);
     writeMetrics(json, outcome.metrics);
+    writeRatesOfReturn(json, outcome.rates, outcome.metrics.modifiedInternalRate);
+    writeBreakEven(json, outcome.breakEven);
     writeValues(json, project);
     writePeriods(json, project);
 }
@@ -119,6 +122,7 @@ std::string jsonLine(const ProjectOutcome& outcome)
     } else {
         writeResults(json, outcome);
     }
+    if (outcome.solve) writeSolve(json.key("solve"), *outcome.solve);
     if (outcome.risk) writeRisk(json.key("risk"), *outcome.risk);
     json.endObject();
     return json.text();

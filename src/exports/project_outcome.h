@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "analysis/decision_metrics.h"
+#include "analysis/rates_of_return.h"
 #include "engine/calculation.h"
 #include "model/project.h"
+#include "risk/break_even.h"
 #include "risk/risk_analysis.h"
 
 namespace quorvex::exports {
@@ -36,6 +38,9 @@ struct ProjectOutcome {
     engine::Result calculation;
     analysis::DecisionMetrics metrics;
     std::optional<risk::RiskAnalysis> risk;
+    analysis::RatesOfReturn rates;
+    std::optional<risk::BreakEvenPoints> breakEven;
+    std::optional<risk::SolveResult> solve;  // of --solve
     // Reports and pages that could not be written, each message naming its file.
     std::vector<std::string> writeErrors;
 };

@@ -252,4 +252,46 @@ std::string sCurveChart(const std::vector<double>& values, const std::vector<Per
     return svg + "</svg>";
 }
 
+std::string npvProfileChart(const std::vector<CurvePoint>& profile, const std::vector<double>& roots,
+                            double discountRate)
+{
+    std::vector<double> marked = roots;
+    marked.insert(marked.end(), {0.0, discountRate});
+    const auto [lowest, highest] = std::minmax_element(marked.begin(), marked.end());
+    const double reach = std::max(0.1, 0.25 * (*highest - *lowest));
+    const double from = std::max(profile.front().x, *lowest - reach);
+    const double to = std::min(profile.back().x, *highest + reach);
+    std::vector<CurvePoint> shown;
+    for (const CurvePoint& point : profile)
+        if (point.x >= from && point.x <= to && std::isfinite(point.y)) shown.push_back(point);
+    // Values toward -100 % grow without bound: the chart keeps to four times the median
+    // size of the values shown.
+    std::vector<double> sizes;
+    for (const CurvePoint& point : shown) sizes.push_back(std::abs(point.y));
+    std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2), sizes.end());
+    const double clip = sizes.empty() ? 1 : std::max(4 * sizes[sizes.size() / 2], 1.0);
+    std::vector<double> values{0};
+    for (CurvePoint& point : shown) values.push_back(point.y = std::clamp(point.y, -clip, clip));
+    const Axis yAxis = axisOver(values, height - margin / 2, margin / 2);
+    const Axis xAxis{from, to, margin, width - margin};
+    std::string svg = svgStart("npv-profile", yAxis,
+                               dataValue("data-x-scale", xAxis.scale()) + dataValue("data-x-origin", xAxis.at(0)));
+    svg += "<line class=\"zero\"" + attribute("x1", margin) + attribute("x2", width - margin) +
+           attribute("y1", yAxis.at(0)) + attribute("y2", yAxis.at(0)) + "/>";
+    std::string points;
+    for (const CurvePoint& point : shown) points += pixels(xAxis.at(point.x)) + "," + pixels(yAxis.at(point.y)) + " ";
+    svg += "<polyline class=\"profile\" points=\"" + points + "\"/>";
+    svg += verticalLine("hurdle", xAxis.at(discountRate), dataValue("data-value", discountRate));
+    for (double root : roots) {
+        if (root < from || root > to) continue;
+        svg += "<circle class=\"root\"" + attribute("cx", xAxis.at(root)) + attribute("cy", yAxis.at(0)) +
+               attribute("r", 4.0) + dataValue("data-rate", root) + "/>";
+        svg += text(xAxis.at(root), yAxis.at(0) - 8, figure(root));
+    }
+    svg += text(margin, height - 8, figure(from), "start") + text(width - margin, height - 8, figure(to), "end") +
+           text(margin - 4, yAxis.at(yAxis.high) + 4, figure(yAxis.high), "end") +
+           text(margin - 4, yAxis.at(yAxis.low) + 4, figure(yAxis.low), "end");
+    return svg + "</svg>";
+}
+
 }  // namespace quorvex::exports

@@ -40,6 +40,16 @@ struct Percentile {
 // marked (circles of class "mark", data-percentile and data-value).
 std::string sCurveChart(const std::vector<double>& values, const std::vector<Percentile>& marks);
 
+struct CurvePoint {
+    double x, y;
+};
+// The net present value over the rates: the profile as a line of class "profile" (its
+// values clipped to the chart), each root a circle of class "root" on the zero line
+// (data-rate), the discount rate a line of class "hurdle" (data-value). The rates shown
+// reach a little beyond the roots, 0 and the discount rate.
+std::string npvProfileChart(const std::vector<CurvePoint>& profile, const std::vector<double>& roots,
+                            double discountRate);
+
 // A text with &, <, >, " and ' written as entities.
 std::string htmlEscaped(const std::string& utf8);
 

@@ -1,5 +1,8 @@
 #include "model/period_extension.h"
 
+#include <algorithm>
+#include <span>
+
 #include "numeric/power.h"
 
 namespace quorvex::model {
@@ -47,8 +50,11 @@ void clearAfterLife(Project& project, int p)
 void extendPeriods(Project& project)
 {
     const int periods = periodsUpTo(project.analysisPeriods);
+    // escalation[p - 1] = (1 + inflationRate)^(p - 1)
+    Series escalation;
+    numeric::fillPowers(1 + project.inflationRate, std::span(escalation).first(std::max(periods, 1)));
     for (int p = 1; p <= periods; ++p) {
-        project.escalationFactor = numeric::power(1 + project.inflationRate, static_cast<float>(p - 1));
+        project.escalationFactor = escalation[p - 1];
         project.taxableEarnings[p] = 0;
         project.afterTaxEarnings[p] = 0;
         project.afterTaxNetCashFlow[p] = 0;

@@ -31,26 +31,31 @@ Rounding roundToFloat(DoubleDouble approximation, double relativeBound);
 // infinity with the overflow flag raised.
 float exactToFloat(double value);
 
-// The fast form for a double whose float is normal (2^-126 <= value < 2^128), with the
-// error bound in units of the double's last place: the float as its bits, or 0 when
-// a midpoint lies within the bound (or the value is out of that range). The float
-// keeps the double's top 24 bits; the 29 below them decide the rounding, the midpoint
-// being 1 followed by 28 zeros.
-inline std::uint32_t fastFloatBits(double value, std::uint64_t boundInLastPlaces)
-{
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-    const int exponent = static_cast<int>(bits >> 52) - 1023;
-    if (exponent < -126 || exponent > 127) return 0;
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    const std::uint64_t dropped = fraction & ((std::uint64_t{1} << 29) - 1);
-    const std::uint64_t half = std::uint64_t{1} << 28;
-    const std::uint64_t distance = dropped > half ? dropped - half : half - dropped;
-    if (distance <= boundInLastPlaces) return 0;
-    // A carry out of the fraction moves into the exponent; past the largest exponent
-    // the bits are those of infinity, which the caller checks for.
-    return static_cast<std::uint32_t>(((exponent + 127) << 23) + ((fraction + half) >> 29));
-}
-
 inline constexpr std::uint32_t infinityBits = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::infinity());
+
+// The fast form, without a branch, for a positive double given by its bits, times
+// 2^scale, with the error bound in units of the double's last place: the bits of its
+// float, or 0 when that float is not normal (2^-126 to the largest float) or a midpoint
+// lies within the bound. The float keeps the double's top 24 bits; the 29 below them
+// decide the rounding, the midpoint being 1 followed by 28 zeros. A carry out of the
+// fraction moves into the exponent.
+inline std::uint32_t fastFloatBits(std::uint64_t bits, std::int64_t scale, std::int64_t boundInLastPlaces)
+{
+    // Signed 64-bit arithmetic throughout (the sign bit is 0), so that a loop of these
+    // runs in vector registers.
+    constexpr std::int64_t half = std::int64_t{1} << 28;
+    const auto word = static_cast<std::int64_t>(bits);
+    const std::int64_t binade = (word >> 52) - 1023 + scale;
+    const std::int64_t fraction = word & ((std::int64_t{1} << 52) - 1);
+    const std::int64_t offset = (fraction & ((std::int64_t{1} << 29) - 1)) - half;
+    const std::int64_t distance = offset < 0 ? -offset : offset;
+    const auto exponentField = static_cast<std::int64_t>(static_cast<std::uint64_t>(binade + 127) << 23);
+    const std::int64_t rounded = exponentField + ((fraction + half) >> 29);
+    // Bitwise and, not &&: no branch.
+    const std::int64_t decided = static_cast<std::int64_t>(binade >= -126) & static_cast<std::int64_t>(binade <= 127) &
+                                 static_cast<std::int64_t>(distance > boundInLastPlaces) &
+                                 static_cast<std::int64_t>(rounded < static_cast<std::int64_t>(infinityBits));
+    return static_cast<std::uint32_t>(rounded & -decided);
+}
 
 }  // namespace quorvex::numeric

@@ -1,5 +1,7 @@
 #include "numeric/power.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cfenv>
 #include <cmath>
@@ -24,30 +26,29 @@ struct Split {
 Split splitOf(float base)
 {
     Split split;
-    split.significand = 2 * std::frexp(static_cast<double>(base), &split.exponent);
-    --split.exponent;
+    const auto bits = std::bit_cast<std::uint32_t>(base);
+    const auto biased = static_cast<int>(bits >> 23);  // the sign bit is 0
+    if (biased != 0) {
+        split.significand = std::bit_cast<float>((bits & 0x7fffffu) | 0x3f800000u);
+        split.exponent = biased - 127;
+    } else {  // a subnormal
+        split.significand = 2 * std::frexp(static_cast<double>(base), &split.exponent);
+        --split.exponent;
+    }
     return split;
 }
 
-float fromBits(std::uint32_t bits)
-{
-    if (bits == infinityBits) std::feraiseexcept(FE_OVERFLOW | FE_INEXACT);
-    return std::bit_cast<float>(bits);
-}
-
-// The rounding of base^n from approximation (a double within boundInLastPlaces of its
-// last place), with the exact comparison when a midpoint lies within that bound.
+// The rounding of base^n from approximation * 2^scale (the approximation within
+// boundInLastPlaces of its last place), with the exact comparison when a midpoint lies
+// within that bound.
 float wholePowerFrom(float base, int n, double approximation, int scale, std::uint64_t boundInLastPlaces)
 {
+    const std::uint32_t bits =
+        fastFloatBits(std::bit_cast<std::uint64_t>(approximation), scale, static_cast<std::int64_t>(boundInLastPlaces));
+    if (bits != 0) return std::bit_cast<float>(bits);
     const int binade = std::ilogb(approximation) + scale;
-    if (binade >= -126 && binade <= 127) {
-        const std::uint32_t bits = fastFloatBits(std::ldexp(approximation, scale), boundInLastPlaces);
-        if (bits != 0) return fromBits(bits);
-    } else if (binade > 128) {
-        return exactToFloat(0x1p128);
-    } else if (binade < -160) {
-        return 0.0f;  // below a quarter of the smallest subnormal
-    }
+    if (binade > 128) return exactToFloat(0x1p128);
+    if (binade < -160) return 0.0f;  // below a quarter of the smallest subnormal
     // A last place is at most 2^-52 of the double.
     const Rounding rounding =
         roundToFloat({std::ldexp(approximation, scale), 0}, static_cast<double>(boundInLastPlaces) * 0x1p-52);
@@ -150,31 +151,50 @@ float power(float base, float exponent)
     return sign * positivePower(magnitude, exponent);
 }
 
-void fillPowers(float base, std::span<float> powers)
+[[gnu::target_clones("avx2", "default")]] void fillPowers(float base, std::span<float> powers)
 {
-    // The table takes the significand's powers one product after another: power k is
-    // within k + 1 of its last place (as in wholePower) and takes the fast rounding unless
-    // it is out of the normal range or near a midpoint, where it takes power() itself.
     if (powers.empty()) return;
     powers[0] = 1.0f;
-    const bool plain = std::isfinite(base) && base > 0 && base != 1 &&
-                       powers.size() <= static_cast<std::size_t>(maxExactExponent) + 1;
-    if (!plain) {
-        for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = power(base, static_cast<float>(k));
+    const std::size_t count = powers.size();
+    // The powers of a base in [1/4, 4] up to the 500th stay inside double's normal range.
+    if (!(base >= 0.25f && base <= 4.0f && base != 1 && count <= 501)) {
+        for (std::size_t k = 1; k < count; ++k) powers[k] = power(base, static_cast<float>(k));
         return;
     }
-    const Split split = splitOf(base);
-    double product = 1;
-    for (std::size_t k = 1; k < powers.size(); ++k) {
-        product *= split.significand;
-        const int scale = split.exponent * static_cast<int>(k);
-        const int binade = static_cast<int>(std::bit_cast<std::uint64_t>(product) >> 52) - 1023 + scale;
-        std::uint32_t bits = 0;
-        if (binade >= -126 && binade <= 127) {
-            const std::uint64_t scaled = std::bit_cast<std::uint64_t>(product) + (static_cast<std::uint64_t>(scale) << 52);
-            bits = fastFloatBits(std::bit_cast<double>(scaled), k + 1);
+    // The base's powers in eight chains side by side, b^k = b^(k-8) * b^8: any chain of
+    // products for b^k rounds k - 1 times, so power k is within k + 1 of its last place
+    // (as in wholePower).
+    std::array<double, 501> products;
+    products[0] = 1;
+    products[1] = base;
+    products[2] = products[1] * products[1];
+    products[3] = products[2] * products[1];
+    const double fourth = products[2] * products[2];
+    for (std::size_t k = 4; k < std::min<std::size_t>(count, 8); ++k) products[k] = products[k - 4] * fourth;
+    const double eighth = fourth * fourth;
+    for (std::size_t k = 8; k < count; ++k) products[k] = products[k - 8] * eighth;
+    // The powers rise or fall steadily: those from `normal` on may leave the normal
+    // floats and take wholePower.
+    std::size_t normal = count;
+    while (normal > 1 && !(products[normal - 1] >= 0x1p-125 && products[normal - 1] <= 0x1p127)) --normal;
+    // A normal power rounds as its double does unless the 29 bits that the rounding
+    // drops lie within the bound of the midpoint, 1 followed by 28 zeros; no branch.
+    constexpr std::int64_t dropped = (std::int64_t{1} << 29) - 1;
+    constexpr std::int64_t half = std::int64_t{1} << 28;
+    std::int64_t undecided = 0;
+    for (std::size_t k = 1; k < normal; ++k) {
+        const std::int64_t offset = (std::bit_cast<std::int64_t>(products[k]) & dropped) - half;
+        undecided |= static_cast<std::int64_t>((offset < 0 ? -offset : offset) <= static_cast<std::int64_t>(k) + 1);
+        powers[k] = static_cast<float>(products[k]);
+    }
+    for (std::size_t k = 1; k < count; ++k) {
+        if (k >= normal) {
+            powers[k] = wholePower(base, static_cast<int>(k));
+        } else if (undecided != 0) {
+            const std::int64_t offset = (std::bit_cast<std::int64_t>(products[k]) & dropped) - half;
+            if ((offset < 0 ? -offset : offset) <= static_cast<std::int64_t>(k) + 1)
+                powers[k] = wholePower(base, static_cast<int>(k));
         }
-        powers[k] = bits != 0 ? fromBits(bits) : wholePower(base, static_cast<int>(k));
     }
 }
 

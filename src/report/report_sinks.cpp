@@ -5,7 +5,6 @@
 #include "files/file_errors.h"
 #include "files/file_system.h"
 #include "files/host_names.h"
-#include "report/printer_destination.h"
 #include "report/printer_spool.h"
 #include "report/report_file.h"
 
@@ -40,12 +39,7 @@ std::string hostPath(const std::string& typedName)
 
 }  // namespace
 
-std::unique_ptr<ReportSink> openPrinterSink()
-{
-    // A missing printer is refused before the first page.
-    if (auto reason = whyNoPrinter()) files::raise(files::fileError::deviceIoError, "printer: " + *reason);
-    return std::make_unique<PrinterSink>();
-}
+std::unique_ptr<ReportSink> openPrinterSink() { return std::make_unique<PrinterSink>(); }
 
 std::unique_ptr<ReportSink> openFileSink(const std::string& typedName)
 {

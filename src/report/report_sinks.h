@@ -16,8 +16,8 @@ public:
     virtual void finish() = 0;
 };
 
-// The print spooler (a run-time error when no printer is set up or the spooler cannot
-// be started).
+// The print spooler (a run-time error when the spooler cannot be started); whether it
+// has the printer is asked before, with whyNoPrinter (printer_destination.h).
 std::unique_ptr<ReportSink> openPrinterSink();
 
 // The file a typed name names, mapped as the project files' names are (drive letters,

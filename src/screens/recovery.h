@@ -1,8 +1,11 @@
 // Nothing is lost: a project with unsaved changes that New, Old, Quit, an error's
 // restart or the end of the program would throw away is first written to the recovery
 // folder (files/recovery_file.h). A project has unsaved changes when the file it would
-// be saved as differs from the one it was loaded from or last saved as; the financing
-// rates are compared as entered, since the passes clear and restore them.
+// be saved as differs from the one it was loaded from or last saved as. Only what the user
+// changed counts (an entry, an edit, a label, a control, a calculation's result that
+// stays in the project such as a life-cycle price): the financing rates are compared as
+// entered, since the passes clear and restore them, and the periods as the extension
+// spreads them from the first-period values, since a load and a pass reprint them.
 #pragma once
 
 #include "screens/app.h"

@@ -185,8 +185,8 @@ TEST(BatchRun, EveryProjectHasItsOwnPageAndReportsAndTheLinksAreRelativePaths)
     fs::create_directories(folder.folder() / "sub");
     const std::string fleet = fileContents(samplePath("FLEET.DTA"));
     std::vector<std::string> files;
-    for (const char* name : {"A.DTA", "sub/A.DTA", "A-2.DTA", "index.DTA", "javascript:alert(1);window.DTA", "a#b.DTA",
-                             "100%.DTA"}) {
+    for (const char* name :
+         {"A.DTA", "sub/A.DTA", "A-2.DTA", "index.DTA", "javascript:alert(1);window.DTA", "a#b.DTA", "100%.DTA"}) {
         folder.put(name, fleet);
         files.push_back((folder.folder() / name).string());
     }
@@ -201,7 +201,8 @@ TEST(BatchRun, EveryProjectHasItsOwnPageAndReportsAndTheLinksAreRelativePaths)
     const std::string index = fileContents(html / "index.html");
     const std::regex link("<a href=\"([^\"]*)\">([^<]*)</a>");
     std::set<std::string> pages;
-    for (auto match = std::sregex_iterator(index.begin(), index.end(), link); match != std::sregex_iterator(); ++match) {
+    for (auto match = std::sregex_iterator(index.begin(), index.end(), link); match != std::sregex_iterator();
+         ++match) {
         const std::string href = (*match)[1];
         ASSERT_TRUE(href.starts_with("./")) << href;
         ASSERT_EQ(href.find_first_not_of("./-_~%0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
@@ -239,6 +240,16 @@ TEST(BatchRun, TextCellsOfTheCsvThatReadAsFormulasAreText)
     EXPECT_EQ(rows.find(",\"=HYPERLINK"), std::string::npos);
     EXPECT_NE(rows.find(",-"), std::string::npos) << "a negative figure stays a number";
     EXPECT_EQ(rows.find(",'-"), std::string::npos);
+}
+
+TEST(BatchRun, ControlCharactersOfFileNamesReachTheTerminalEscaped)
+{
+    const std::string file = "/no/such/\x1B]0;owned\x07\x1B[2J.DTA";
+    const testing::BatchResult result = runBatchWith({file});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("/no/such/\\x1B]0;owned\\x07\\x1B[2J.DTA: error 53"), std::string::npos) << result.err;
+    for (const std::string& text : {result.out, result.err})
+        EXPECT_EQ(text.find_first_of("\x07\x1B"), std::string::npos) << text;
 }
 
 TEST(BatchRun, AProgressBarOnATerminalOnlyForMoreThanAFewProjects)

@@ -10,6 +10,7 @@
 
 #include "analysis/calculation_run.h"
 #include "analysis/loaded_project.h"
+#include "analysis/rates_of_return.h"
 #include "batch_fixture.h"
 #include "headless_chromium.h"
 #include "model/period_extension.h"
@@ -40,6 +41,8 @@ frame.onload = () => {
         x: l.x1.baseVal.value, y: l.y1.baseVal.value, value: number(l, 'value')})),
       marks: [...svg.querySelectorAll('circle.mark')].map(c => ({x: c.cx.baseVal.value, y: c.cy.baseVal.value,
         value: number(c, 'value'), percentile: number(c, 'percentile')})),
+      roots: [...svg.querySelectorAll('circle.root')].map(c => ({x: c.cx.baseVal.value, y: c.cy.baseVal.value,
+        rate: number(c, 'rate')})),
     };
   });
   const order = {};
@@ -178,6 +181,20 @@ TEST_P(SamplePages, RendersWithoutAConsoleMessageAndItsBarsStandWhereTheFiguresP
     EXPECT_EQ(shares["bars"][0]["value"].get<double>(), static_cast<double>(project.variableCostShare));
     EXPECT_EQ(shares["bars"][4]["value"].get<double>(), static_cast<double>(project.profitShare));
     for (const json& bar : shares["bars"]) expectHorizontalBar(shares, bar, 0);
+
+    // The NPV profile: a mark on the zero line at each root, the discount rate's line.
+    const json& profile = shown["charts"]["npv-profile"];
+    const analysis::RatesOfReturn rates = analysis::ratesOfReturn(project);
+    ASSERT_EQ(profile["roots"].size(), rates.roots.roots.size());
+    for (std::size_t i = 0; i < rates.roots.roots.size(); ++i) {
+        const json& root = profile["roots"][i];
+        EXPECT_DOUBLE_EQ(root["rate"].get<double>(), rates.roots.roots[i]);
+        EXPECT_NEAR(root["x"].get<double>(),
+                    profile["xOrigin"].get<double>() + rates.roots.roots[i] * profile["xScale"].get<double>(), pixel);
+        EXPECT_NEAR(root["y"].get<double>(), profile["origin"].get<double>(), pixel);
+    }
+    EXPECT_NE(html.find("<p id=\"verdict\">One rate of return"), std::string::npos);
+    EXPECT_NE(html.find("<table id=\"break-even\">"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SamplePages,

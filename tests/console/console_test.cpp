@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "console/keys.h"
 #include "console/scripted_terminal.h"
 #include "text/cp437.h"
@@ -73,35 +75,59 @@ TEST_F(ConsoleTest, NumbersTabsAndSpaces)
     EXPECT_EQ(console.screen().cursorColumn, 80);
 }
 
-TEST_F(ConsoleTest, InputLineEchoesInTheCurrentColoursAndAsksAgainUntilTheLineFits)
+TEST_F(ConsoleTest, InputLineEchoesInTheCurrentColoursAndAsksAgainInPlaceUntilTheLineFits)
 {
-    console.locate(10, 5);
-    console.setColor(yellow, black);
-    terminal.type("12x\r");
-    terminal.type("1");
-    terminal.press(keys::left);  // extended keys do not edit
-    terminal.type("9");
-    terminal.press(keys::backspace);
-    terminal.type("5\r");
-    EXPECT_EQ(console.inputNumber("AMOUNT"), 15.0f);
-    EXPECT_EQ(rowStart(10, 16), "    AMOUNT? 12x ");
-    EXPECT_EQ(rowStart(12, 15), "Redo from start");
-    EXPECT_EQ(rowStart(13, 12), "AMOUNT? 15  ");
-    EXPECT_EQ(console.screen().at(13, 9).foreground, 14);
-    EXPECT_EQ(console.screen().cursorRow, 14);
+    const auto askAmount = [&](const std::function<void()>& typeKeys) {
+        console.locate(11, 1);
+        console.printText("under the prompt" + std::string(64, ' '));
+        console.locate(10, 5);
+        console.setColor(yellow, black);
+        typeKeys();
+        return console.inputNumber("AMOUNT");
+    };
+    EXPECT_THROW(askAmount([&] { terminal.type("12345678x\r"); }), ScriptEnded);
+    // Refused: the prompt waits again at its place, its row cleared of the answer, with
+    // the refusal just below it.
+    EXPECT_EQ(row(10), "    AMOUNT? " + std::string(68, ' '));
+    EXPECT_EQ(rowStart(11, 20), "undeRedo from start ");
+    EXPECT_EQ(console.screen().cursorRow, 10);
+    EXPECT_EQ(console.screen().cursorColumn, 13);
+
+    EXPECT_EQ(askAmount([&] {
+                  terminal.type("12345678x\r1");
+                  // Extended keys and Tab do not edit.
+                  for (const std::string& key : {keys::left, keys::home, keys::end}) terminal.press(key);
+                  terminal.type("\t9");
+                  terminal.press(keys::backspace);
+                  terminal.type("5\r");
+              }),
+              15.0f);
+    EXPECT_EQ(row(10), "    AMOUNT? 15" + std::string(66, ' '));
+    EXPECT_EQ(console.screen().at(10, 13).foreground, 14);
+    EXPECT_EQ(rowStart(11, 20), "under the prompt    ") << "the refusal goes once a line is taken";
+    EXPECT_EQ(console.screen().cursorRow, 11);
     EXPECT_EQ(console.screen().cursorColumn, 1);
 }
 
-TEST_F(ConsoleTest, BackspaceCrossesTheStartOfAWrappedRow)
+TEST_F(ConsoleTest, ALongLineKeepsToItsRowShowingItsEndWhileTypedAndItsStartOnceEntered)
 {
-    console.locate(1, 1);
-    terminal.type(std::string(79, 'a'));  // with "? " the line reaches column 81
-    terminal.press(keys::backspace);
+    console.drawFrame();
+    console.locate(5, 4);
+    const std::string typed = "A" + std::string(99, 'b') + "C";
+    terminal.type(typed);
+    EXPECT_THROW(console.inputText("T"), ScriptEnded);
+    // "T? " takes columns 4 to 6; the field runs to column 79, the cursor in its last cell.
+    EXPECT_EQ(row(5), "║  T? " + std::string(71, 'b') + "C ║") << "the end while typed";
+    EXPECT_EQ(console.screen().cursorColumn, 79);
+    EXPECT_EQ(row(6), "║" + std::string(78, ' ') + "║") << "nothing wraps";
+
+    console.locate(5, 4);
+    terminal.type(typed);
     terminal.press(keys::backspace);
     terminal.type("\r");
-    EXPECT_EQ(console.inputText(""), std::string(77, 'a'));
-    EXPECT_EQ(row(1), "? " + std::string(77, 'a') + " ");
-    EXPECT_EQ(rowStart(2, 1), " ");
+    EXPECT_EQ(console.inputText("T"), typed.substr(0, 100));
+    EXPECT_EQ(row(5), "║  T? A" + std::string(72, 'b') + "║") << "the start once entered";
+    EXPECT_EQ(console.screen().cursorRow, 6);
 }
 
 TEST_F(ConsoleTest, FrameReplacesTextInColumnsOneAndEighty)

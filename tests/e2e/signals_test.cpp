@@ -61,10 +61,12 @@ protected:
     {
         if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
         fs::copy_file(fs::path(QUORVEX_SOURCE_DIR) / "samples" / "WAREHSE.DTA", terminal.workFolder() / "WAREHSE.DTA");
-        // A printer that keeps what it is given, named by PRINTER.
+        // A printer that keeps what it is given, named by PRINTER, on a spooler that has it.
         fs::create_directories(terminal.workFolder() / "bin");
         std::ofstream(terminal.workFolder() / "bin" / "lp") << "#!/bin/sh\ncat > \"$PWD/printed\"\n";
-        fs::permissions(terminal.workFolder() / "bin" / "lp", fs::perms::owner_all);
+        std::ofstream(terminal.workFolder() / "bin" / "lpstat") << "#!/bin/sh\necho \"device for test: file:\"\n";
+        for (const char* program : {"lp", "lpstat"})
+            fs::permissions(terminal.workFolder() / "bin" / program, fs::perms::owner_all);
         terminal.run("PATH=\"$PWD/bin:$PATH\" PRINTER=test $PROGRAM 2> errors");
     }
 

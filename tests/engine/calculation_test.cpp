@@ -239,6 +239,9 @@ TEST(ArithmeticFaults, FlagsAndCheckedOperationsGiveTheRunTimeErrorNumbers)
     EXPECT_EQ(numberOf([] { checkedLog(0); }), 5);
     EXPECT_EQ(numberOf([] { checkedLog(-1); }), 5);
     EXPECT_EQ(checkedQuotient(1, 4), 0.25f);
+    clearArithmeticFlags();
+    std::feraiseexcept(FE_OVERFLOW);
+    EXPECT_EQ(numberOf([] { checkedQuotient(1, 0); }), 6) << "an overflow raised before the division came first";
 
     clearArithmeticFlags();
     runOutsideTheFigures([] { std::feraiseexcept(FE_OVERFLOW); });

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/arithmetic_fault.h"
+#include "model/run_time_error.h"
 #include "support/engine_fixtures.h"
 
 namespace quorvex::engine {
@@ -224,6 +228,59 @@ TEST(SimulationPass, ATableRefreshKeepsTheInterestOfTheLastCalculation)
     EXPECT_EQ(refreshed.netRevenues[10], 5 + refreshed.otherIncome[10]);
     startPass(refreshed, PassPurpose::calculation);
     EXPECT_NE(refreshed.interestIncomeExpense[10], 5);
+}
+
+// A pass that raises two faults reports the first in the order of its operations: the
+// unit variable cost divides by the units with a units factor of 0, payroll times a
+// variable-cost factor of 2 overflows, a tax rate of 100 % divides the interest after
+// the life by 0.
+TEST(SimulationPass, TheFirstFaultOfAPassGivesTheErrorNumber)
+{
+    const auto withFactorRun = [](int overflowingPeriod) {
+        return [overflowingPeriod](Project& project) {
+            project.payrollCost[overflowingPeriod] = 3e38f;
+            project.unitsFactor = 0;
+            project.variableCostFactor = 2;
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(Project&)> change;
+        int number;
+    } cases[] = {
+        {"an overflow in period 1 before the division by zero of period 2", withFactorRun(1), 6},
+        {"the division by zero of period 1 before an overflow in period 2", withFactorRun(2), 11},
+        {"revenues that overflow before the interest after the life divides by 0",
+         [](Project& project) {
+             project.analysisPeriods = 5;
+             project.taxRate = 1;
+             project.afterTaxFactor = 0;
+             project.revenuePerUnit[1] = 1e37f;
+         },
+         6},
+        {"the interest after the life alone divides by 0",
+         [](Project& project) {
+             project.analysisPeriods = 5;
+             project.taxRate = 1;
+             project.afterTaxFactor = 0;
+         },
+         11},
+    };
+    for (const auto& c : cases) {
+        Project project = threePeriodProject();
+        startPass(project);
+        c.change(project);
+        int number = 0;
+        clearArithmeticFlags();
+        try {
+            runPass(project);
+            throwFirstFault(project);
+        } catch (const model::RunTimeError& error) {
+            number = error.number();
+        }
+        EXPECT_EQ(number, c.number) << c.what;
+    }
+    clearArithmeticFlags();
 }
 
 }  // namespace

@@ -162,32 +162,46 @@ TEST_F(ReportSinks, ARefusedJobIsReportedWithTheSpoolersOwnMessage)
     }
 }
 
-TEST_F(ReportSinks, APrinterIsSetUpByPrinterOrLpdestOrTheSpoolersDefault)
+TEST_F(ReportSinks, APrinterIsSetUpByPrinterOrLpdestWhenTheSpoolerHasItOrByTheSpoolersDefault)
 {
+    // The spooler of the test has the printers "office" and "desk" and no other.
+    const std::string lpstat =
+        "#!/bin/sh\n"
+        "case \"$1\" in\n"
+        "-voffice|-vdesk) echo \"device for ${1#-v}: ipp://printer\" ;;\n"
+        "-v*) echo \"lpstat: Invalid destination name in list \\\"${1#-v}\\\".\" >&2; exit 1 ;;\n"
+        "-d) echo '%s' ;;\n"
+        "esac\n";
     const struct {
         std::optional<std::string> lpdest, printer;
-        const char* lpstat;  // what lpstat -d answers; nullptr: there is no lpstat
-        bool setUp;
+        const char* lpstatDefault;  // what lpstat -d answers; nullptr: there is no lpstat
+        const char* what;           // the refusal; nullptr: the printer is set up
     } cases[] = {
-        {std::nullopt, "office", "no system default destination", true},
-        {"desk", std::nullopt, "no system default destination", true},
-        {std::nullopt, std::nullopt, "system default destination: office", true},
-        {std::nullopt, "", "no system default destination", false},
-        {std::nullopt, std::nullopt, "no system default destination", false},
-        {std::nullopt, std::nullopt, nullptr, true},
+        {std::nullopt, "office", "no system default destination", nullptr},
+        {"desk", "nosuchprinter", "no system default destination", nullptr},
+        {std::nullopt, std::nullopt, "system default destination: office", nullptr},
+        {std::nullopt, "nosuchprinter", "system default destination: office",
+         "PRINTER names the printer \"nosuchprinter\", which the spooler lacks"},
+        {"-x", "office", "no system default destination", "LPDEST names the printer \"-x\", which the spooler lacks"},
+        {std::nullopt, "", "no system default destination", "no printer is set up"},
+        {std::nullopt, std::nullopt, "no system default destination", "no printer is set up"},
+        {std::nullopt, "nosuchprinter", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         fs::remove(path("lpstat"));
-        if (c.lpstat != nullptr) {
-            write(path("lpstat"), "#!/bin/sh\necho '" + std::string(c.lpstat) + "'\n");
+        if (c.lpstatDefault != nullptr) {
+            std::string script = lpstat;
+            script.replace(script.find("%s"), 2, c.lpstatDefault);
+            write(path("lpstat"), script);
             fs::permissions(path("lpstat"), fs::perms::owner_all);
         }
         testing::ScopedEnvironment searched("PATH", directory_.string()), lpdest("LPDEST", c.lpdest),
             printer("PRINTER", c.printer);
-        const auto reason = whyNoPrinter();
-        EXPECT_EQ(!reason.has_value(), c.setUp) << (c.lpstat ? c.lpstat : "no lpstat");
-        if (reason) {
-            EXPECT_EQ(*reason, "none is set up; set PRINTER=NAME or a default with lpoptions -d NAME");
+        const auto refusal = whyNoPrinter();
+        const std::string named = c.printer.value_or("none") + " " + (c.lpstatDefault ? c.lpstatDefault : "no lpstat");
+        ASSERT_EQ(refusal.has_value(), c.what != nullptr) << named;
+        if (refusal) {
+            EXPECT_EQ(refusal->what, c.what) << named;
         }
     }
 }

@@ -55,8 +55,16 @@ TEST(LongTitle, EveryScreenShowsItCutToItsRow)
     }
 }
 
-TEST(LongTitle, TheTitleStepShowsWhatFitsOnceTheTitleIsTyped)
+TEST(LongTitle, TheTitleStepShowsWhatFitsWhileTheTitleIsTypedAndOnceItIs)
 {
+    // While typed, the end of the title fills its row, the cursor in the last cell.
+    testing::ScriptedApp typing;
+    typing.type("xcn" + longTitle);
+    EXPECT_FALSE(typing.run());
+    EXPECT_EQ(titleCellsByRow(typing), "row 6: 68 ") << typing.text();
+    EXPECT_EQ(typing.cells(6, 80, 1), "║");
+    EXPECT_EQ(typing.console.screen().cursorColumn, 79);
+
     testing::ScriptedApp scripted;
     scripted.type("xcn" + longTitle + "\r");
     EXPECT_FALSE(scripted.run());

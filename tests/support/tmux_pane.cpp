@@ -114,6 +114,20 @@ std::string TmuxPane::modes() const
     return text.str();
 }
 
+::testing::AssertionResult loadAtStart(TmuxPane& terminal, const std::string& fileName)
+{
+    const std::pair<std::string, std::string> steps[] = {
+        {"", "Q U O R V E X"}, {"c", "(G)lossary"}, {"c", "New.dta   Old.dta"},
+        {"o", "(Y/N)?"},       {"n", "SELECTION?"}, {fileName + " Enter", "D A T A   I N P U T S"},
+    };
+    for (const auto& [keys, shown] : steps) {
+        if (!keys.empty()) terminal.send(keys);
+        if (!terminal.waitFor(shown))
+            return ::testing::AssertionFailure() << shown << " did not come\n" << terminal.pane();
+    }
+    return ::testing::AssertionSuccess();
+}
+
 bool terminalRestored(const std::string& modes)
 {
     return modes.find(" icanon") != std::string::npos && modes.find(" echo ") != std::string::npos;

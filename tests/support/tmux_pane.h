@@ -2,6 +2,8 @@
 // the test sends keys and signals and reads the pane back, as a user would see it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -49,6 +51,11 @@ private:
     std::string socket_;
     std::filesystem::path folder_;
 };
+
+// From the title screens of a program just started to the command bar, then Old.dta and
+// the file's name typed at SELECTION: waits for each screen in turn and ends on the data
+// inputs screen; a failure names the screen that did not come, with the pane.
+::testing::AssertionResult loadAtStart(TmuxPane& terminal, const std::string& fileName);
 
 // The terminal is back in line mode with echo, as the shell had it.
 bool terminalRestored(const std::string& modes);

@@ -10,8 +10,9 @@ void ask(App& app, const NumberPrompt& prompt)
     model::Project& project = app.project;
     if (prompt.lineBefore) console.newLine();
     if (prompt.row > 0) console.locate(prompt.row, prompt.column);
-    if (prompt.label > 0) console.printText(project.lineLabels[prompt.label]);
-    float value = console.inputNumber(prompt.text);
+    // The label belongs to the prompt: a refused line asks both again.
+    const std::string label = prompt.label > 0 ? project.lineLabels[prompt.label] : "";
+    float value = console.inputNumber(label + std::string(prompt.text));
     if (prompt.percent) value = model::percentAsFraction(value);
     for (const ProjectValue target : prompt.targets)
         if (target) project.*target = value;

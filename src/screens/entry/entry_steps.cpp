@@ -30,6 +30,16 @@ EntryStep runStep(App& app, EntryStep step)
     }
 }
 
+// An item's entry is done: its prompts go before the extension's notice and the data
+// inputs screen, which is drawn over what is showing and would keep pieces of them
+// where none of its fields falls.
+void clearEditedItem(App& app)
+{
+    if (app.session.entryMode <= EntryMode::guided) return;
+    app.console.setColor(yellow, black);
+    app.console.clearScreen();
+}
+
 }  // namespace
 
 int itemNumber(float editItem)
@@ -43,8 +53,8 @@ Route runEntrySteps(App& app, EntryStep step, const model::Project& beforeTheEnt
     app.dropOutputReturnPoints();
     for (;;) {
         switch (step) {
-        case EntryStep::extension: return extendAndContinue(app, beforeTheEntry);
-        case EntryStep::dataInputs: return Route::dataInputs;
+        case EntryStep::extension: clearEditedItem(app); return extendAndContinue(app, beforeTheEntry);
+        case EntryStep::dataInputs: clearEditedItem(app); return Route::dataInputs;
         case EntryStep::curves: return Route::curves;
         default: step = runStep(app, step);
         }

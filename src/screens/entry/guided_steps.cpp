@@ -4,7 +4,6 @@
 
 #include "model/entry_rules.h"
 #include "screens/entry/entry_prompts.h"
-#include "screens/shown_title.h"
 #include "text/letter_key.h"
 
 namespace quorvex::screens::entry {
@@ -50,23 +49,6 @@ void printClearingToFrame(console::Console& console, std::string_view message)
     console.newLine();
 }
 
-// A title too long for its row wrapped over the frame and the rows below while it was
-// typed: those rows are blanked and the title is shown again, cut to its row.
-void showTypedTitle(console::Console& console, const std::string& title)
-{
-    constexpr int row = 6, column = 4;
-    constexpr std::string_view prompt = "TITLE? ";
-    const int titleColumn = column + static_cast<int>(prompt.size());
-    if (title.size() <= shownTitle(title, titleColumn).size()) return;
-    const int rowsTyped = console.screen().cursorRow;
-    for (int typed = row; typed < rowsTyped; ++typed) clearToFrame(console, typed, 2);
-    console.printAt(row, column, prompt);
-    console.printText(shownTitle(title, titleColumn));
-    console.drawFrame();
-    console.setColor(brightWhite, black);
-    console.locate(row + 1, 1);
-}
-
 }  // namespace
 
 EntryStep runTitleStep(App& app)
@@ -76,7 +58,6 @@ EntryStep runTitleStep(App& app)
     console.setColor(brightWhite, black);
     console.locate(6, 4);
     app.project.projectTitle = console.inputText("TITLE");
-    showTypedTitle(console, app.project.projectTitle);
     console.newLine();
     return editing(app.session) ? EntryStep::dataInputs : EntryStep::timeFrame;
 }

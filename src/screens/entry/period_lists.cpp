@@ -118,8 +118,9 @@ EntryStep runPeriodList(App& app, EntryStep step)
         app.session.period = 0;
         app.session.entryRejected = 0;
         series[0] = 0;
-        console.printText(list.label > 0 ? std::string_view(project.lineLabels[list.label]) : list.prefix);
-        readPair(app, list.prompt);
+        // The label belongs to the prompt: a refused line asks both again.
+        readPair(app, (list.label > 0 ? project.lineLabels[list.label] : std::string(list.prefix)) +
+                          std::string(list.prompt));
         if (list.step == EntryStep::taxCreditsList)
             app.session.entryAmount =
                 model::enteredTaxCredit(app.session.period, app.session.entryAmount, project.investmentTaxCredit);

@@ -284,7 +284,7 @@ TEST(GuidedEntry, AMalformedNumberIsRedoneFromStart)
 {
     ScriptedApp scripted;
     enterNewProject(scripted, lines({"T", "ten"}));
-    EXPECT_EQ(scripted.cells(11, 1, 15), "Redo from start") << scripted.text();
+    EXPECT_EQ(scripted.cells(10, 4, 15), "Redo from start") << scripted.text();
     EXPECT_EQ(scripted.app.project.analysisPeriods, 0);
 }
 

@@ -208,11 +208,13 @@ TEST(ItemEntry, AnEntryThatGrowsAValueBeyondSinglePrecisionIsRefusedAndPutBack)
         const char* value;  // the value named
     } entries[] = {
         // A first revenue at the edge of single precision, inflated from period 2 on.
-        {"5\rF3.4E+38\r", "revenuePerUnit of period 2"},
-        {"15\r1E+30\r", "escalationFactor"},
-        {"2\r3.4E+38\r3.4E+38\r0\r", "beginningInvestment"},
+        {"5\rF3.4E+38\r", "DOLLARS/UNIT of period 2"},
+        // The sample's own label of the direct costs.
+        {"7\rF3.4E+38\r", "REPAIRS of period 2"},
+        {"15\r1E+30\r", "INFLATION"},
+        {"2\r3.4E+38\r3.4E+38\r0\r", "BEGIN.INVEST"},
         // A learning curve of 200 % regained at a rate at the edge of single precision.
-        {"25\rY200\r3.4E+38\r", "units of period 3"},
+        {"25\rY200\r3.4E+38\r", "NUMBER OF UNITS of period 3"},
     };
     for (const auto& entry : entries) {
         EditedSample refused(entry.keys);
@@ -231,6 +233,19 @@ TEST(ItemEntry, AnEntryThatGrowsAValueBeyondSinglePrecisionIsRefusedAndPutBack)
         EXPECT_EQ(after.project().units, untouched.app.project.units) << entry.keys;
         EXPECT_TRUE(after.waitsForALineNumber()) << entry.keys << "\n" << after.text();
     }
+}
+
+TEST(ItemEntry, AnEntryAfterWhichTheFileWouldNotLoadBackIsRefusedAndPutBack)
+{
+    // Units that the refresh pass of a load multiplies past single precision.
+    EditedSample refused("4\rF3E38\r");
+    EXPECT_NE(refused.text().find(" 6 unknown error"), std::string::npos) << refused.text();
+    EXPECT_NE(refused.text().find("the file would not load back"), std::string::npos) << refused.text();
+    EditedSample after("4\rF3E38\r ");
+    ScriptedApp untouched;
+    testing::loadSample(untouched, "APARTMNT.DTA");
+    EXPECT_EQ(testing::written(after.project()), testing::written(untouched.app.project));
+    EXPECT_TRUE(after.waitsForALineNumber()) << after.text();
 }
 
 TEST(ItemEntry, TheCurvesItemLeadsToTheCurves)

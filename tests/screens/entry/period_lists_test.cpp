@@ -128,9 +128,10 @@ TEST(PeriodLists, ListScreensAndPrompts)
 TEST(PeriodLists, EnterAloneIsRefusedAndTheEntriesRunDownTheScreen)
 {
     ListEntry refused(6, "\r");
-    EXPECT_EQ(refused.cells(8, 1, 15), "Redo from start") << refused.text();
-    // The label is printed before the prompt, so the prompt asked again stands alone.
-    EXPECT_EQ(refused.cells(9, 1, 16), ":PERIOD #,$AMT? ");
+    // Asked again in its place, label and all, with the refusal below it.
+    EXPECT_EQ(refused.cells(6, 1, 28), "OTHER INCOME:PERIOD #,$AMT? ") << refused.text();
+    EXPECT_EQ(refused.cells(7, 1, 15), "Redo from start");
+    EXPECT_EQ(refused.console.screen().cursorRow, 6);
 
     std::string many;
     for (int i = 0; i < 30; ++i) many += "1," + std::to_string(i) + "\r";

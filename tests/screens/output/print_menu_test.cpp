@@ -13,6 +13,7 @@
 #include "support/file_contents.h"
 #include "support/report_fixture.h"
 #include "support/scoped_environment.h"
+#include "support/screen_expectation.h"
 #include "support/scripted_app.h"
 
 namespace quorvex::screens::output {
@@ -254,27 +255,52 @@ TEST_F(PrintMenu, APrinterThatCannotBeReachedIsAPrintingErrorAndKeepsTheProject)
     EXPECT_EQ(refused.app.project.projectTitle, "SAMPLE VENTURE") << "the project is kept";
 }
 
-TEST_F(PrintMenu, WithNoPrinterSetUpTheReportIsRefusedBeforeItsFirstPageWithTheWayToSetOne)
+TEST_F(PrintMenu, APrinterThatTheSpoolerLacksIsRefusedAtOnceByNameAndTheCommandBarComesOnACleanScreen)
 {
-    // A spooler with no default printer, whose client would keep any job it got.
-    std::ofstream(name("lpstat")) << "#!/bin/sh\necho 'no system default destination'\n";
+    // A spooler with no default printer and no printer of the name, whose client would
+    // keep any job it got.
+    std::ofstream(name("lpstat")) << "#!/bin/sh\n[ \"$1\" = -d ] && echo 'no system default destination'\nexit 1\n";
     std::ofstream(name("lp")) << "#!/bin/sh\ncat > '" << name("job") << "'\n";
     for (const char* program : {"lpstat", "lp"}) fs::permissions(name(program), fs::perms::owner_all);
-    testing::ScopedEnvironment path("PATH", directory_.string()), printer("PRINTER", std::nullopt),
-        destination("LPDEST", std::nullopt);
-    scripted_.app.project = testing::finishedProject(23, 23);  // three blocks: two page waits
-    scripted_.type("Py");
-    EXPECT_FALSE(runMenu());
-    EXPECT_EQ(scripted_.app.pendingError, files::fileError::deviceIoError);
-    EXPECT_NE(scripted_.text().find("printer: none is set up; set PRINTER=NAME or a default with lpoptions -d NAME"),
-              std::string::npos)
-        << scripted_.text();
-    EXPECT_EQ(scripted_.terminal.bells(), 0) << "no page wait came first";
-    EXPECT_FALSE(fs::exists(name("job"))) << "the spooler was not started";
-    scripted_.type("x");
-    EXPECT_FALSE(scripted_.run(screens::Route::handleError));
-    EXPECT_EQ(scripted_.cells(23, 3, 7), "New.dta") << "the command bar, with the project kept";
-    EXPECT_EQ(scripted_.app.project.projectTitle, "SAMPLE VENTURE");
+    const struct {
+        std::optional<std::string> printer;
+        std::string what, advice;
+    } cases[] = {
+        {"nosuchprinter", "PRINTER names the printer \"nosuchprinter\", which the spooler lacks",
+         "set PRINTER to a printer that lpstat -v lists"},
+        {std::nullopt, "no printer is set up", "set PRINTER=NAME or a default with lpoptions -d NAME"},
+    };
+    for (const auto& c : cases) {
+        testing::ScopedEnvironment path("PATH", directory_.string()), printer("PRINTER", c.printer),
+            destination("LPDEST", std::nullopt);
+        ScriptedApp scripted;
+        scripted.app.project = testing::finishedProject(23, 23);  // three blocks: two page waits
+        scripted.type("P");
+        EXPECT_FALSE(scripted.run(screens::Route::printMenu));
+        // The frame, and the refusal inside it; nothing scrolled.
+        const auto inside = [](const std::string& text) {
+            return "║ " + text + std::string(77 - text.size(), ' ') + "║\n";
+        };
+        std::string rule;
+        for (int column = 0; column < 78; ++column) rule += "═";
+        std::string expected = "\n╔" + rule + "╗\n" + inside(" NO PRINTER * *") + inside("") + inside(c.what) +
+                               inside(c.advice) + inside("") + inside("Press any key to continue...");
+        for (int row = 8; row <= 23; ++row) expected += inside("");
+        expected += "╚" + rule + "╝\n";
+        EXPECT_TRUE(testing::screenShows(scripted, expected)) << c.what;
+        EXPECT_EQ(scripted.colours(2, 3), "0/12");
+        EXPECT_EQ(scripted.terminal.bells(), 1) << "the refusal's bell; no page wait came first";
+        EXPECT_FALSE(fs::exists(name("job"))) << "the spooler was not started";
+
+        ScriptedApp resumed;
+        resumed.app.project = testing::finishedProject(23, 23);
+        resumed.type("Px");
+        EXPECT_FALSE(resumed.run(screens::Route::printMenu));
+        EXPECT_EQ(resumed.cells(23, 3, 7), "New.dta") << "the command bar, with the project kept";
+        for (int row = 2; row <= 21; ++row)
+            EXPECT_EQ(resumed.row(row), "║" + std::string(78, ' ') + "║") << "row " << row << "\n" << resumed.text();
+        EXPECT_EQ(resumed.app.project.projectTitle, "SAMPLE VENTURE");
+    }
 }
 
 }  // namespace

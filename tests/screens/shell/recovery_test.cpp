@@ -24,9 +24,9 @@ namespace fs = std::filesystem;
 constexpr const char* loadAndEdit = "xconFLEET.DTA\r\r14\r35\r/\r";
 
 struct Recovery {
-    Recovery()
+    explicit Recovery(const char* sample = "FLEET.DTA")
     {
-        fs::copy_file(fs::path(QUORVEX_SOURCE_DIR) / "samples" / "FLEET.DTA", files.folder() / "FLEET.DTA");
+        fs::copy_file(fs::path(QUORVEX_SOURCE_DIR) / "samples" / sample, files.folder() / sample);
         scripted.app.fileSystem = &files;
         scripted.app.recoveryFolder = files.folder() / "recovered";
     }
@@ -99,6 +99,19 @@ TEST(Recovery, ASignalDuringACalculationKeepsTheProjectAsBeforeIt)
     EXPECT_EQ(testing::written(run.theRecoveredProject()), testing::written(edited));
 }
 
+TEST(Recovery, TheNoteCutsALongTitleSoThatItsWordsFitTheTerminalsLine)
+{
+    Recovery run;
+    const std::string title(255, 'Z');
+    run.scripted.type("xconFLEET.DTA\r\r1\r" + title + "\r/\rqx");
+    EXPECT_TRUE(run.scripted.run()) << run.scripted.text();
+    EXPECT_EQ(run.theRecoveredProject().projectTitle, title) << "the project keeps it whole";
+    ASSERT_EQ(run.scripted.app.recoveryNotes.size(), 1u);
+    const std::string words = "the unsaved project \"" + title.substr(0, 37) + "\" is kept in ";
+    EXPECT_EQ(run.scripted.app.recoveryNotes[0], words + run.recovered()[0].string());
+    EXPECT_EQ(std::string("quorvex: ").size() + words.size(), 80u);
+}
+
 TEST(Recovery, AnErrorThatRestartsKeepsTheProjectFirst)
 {
     Recovery run;
@@ -118,6 +131,9 @@ TEST(Recovery, AProjectAsLoadedOrSavedIsNotKept)
     } cases[] = {
         {"loaded, looked at and left", "xconFLEET.DTA\r/d/qx"},
         {"loaded, refreshed and left", "xconFLEET.DTA\rR/qx"},
+        // The calculation spreads the periods again, with other last digits than the
+        // sample file holds, and writes the divestment; it stores no result of its own.
+        {"loaded, calculated, looked at and left", "xconFLEET.DTA\r/cs/qx"},
         {"edited, then saved", "xconFLEET.DTA\r\r14\r35\r/\rsMINE.DTA\r/qx"},
         {"started, then left at once", "xcqx"},
         {"a new project left before its time frame", "xcnTITLE ONLY\r"},
@@ -129,6 +145,22 @@ TEST(Recovery, AProjectAsLoadedOrSavedIsNotKept)
         EXPECT_TRUE(run.scripted.run()) << c.what << "\n" << run.scripted.text();
         EXPECT_TRUE(run.recovered().empty()) << c.what;
     }
+}
+
+TEST(Recovery, ACalculationWhoseResultStaysInTheProjectIsAChange)
+{
+    // A life-cycle cost analysis stores the life-cycle price as the revenue per unit.
+    Recovery run("PUMPSTN.DTA");
+    run.scripted.type("xconPUMPSTN.DTA\r/cs/qx");
+    EXPECT_TRUE(run.scripted.run()) << run.scripted.text();
+    const model::Project kept = run.theRecoveredProject();
+    EXPECT_GT(kept.revenuePerUnit[1], 0);
+    EXPECT_NE(kept.revenuePerUnit[1], 0.5f) << "the price of the calculation, not the file's";
+
+    Recovery saved("PUMPSTN.DTA");
+    saved.scripted.type("xconPUMPSTN.DTA\r/cs/sMINE.DTA\r/qx");
+    EXPECT_TRUE(saved.scripted.run()) << saved.scripted.text();
+    EXPECT_TRUE(saved.recovered().empty()) << "saved after the calculation";
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#include "risk/break_even.h"
+
+#include "analysis/parallel_indices.h"
+
+namespace quorvex::risk {
+
+std::optional<SolveTarget> breakEvenTarget(const FactorEvaluator& evaluator)
+{
+    if (evaluator.start() != engine::FactorRunStart::ready) return std::nullopt;
+    const model::Project& start = evaluator.startOfRuns();
+    if (start.initialEquity >= 10) return SolveTarget{SolveMetric::rateOfReturn, start.discountRate};
+    return SolveTarget{SolveMetric::netPresentValue, 0};
+}
+
+BreakEvenPoints breakEvenPoints(const FactorEvaluator& evaluator, unsigned threads)
+{
+    BreakEvenPoints points;
+    points.target = breakEvenTarget(evaluator);
+    if (!points.target) return points;
+    analysis::forEachIndex(factorCount, threads, [&](std::size_t group) {
+        points.groups[group] = solveFactor(evaluator, static_cast<FactorName>(group), *points.target);
+    });
+    return points;
+}
+
+}  // namespace quorvex::risk
