@@ -28,8 +28,7 @@ Project longProject()
               &Project::afterTaxNetCashFlow, &Project::cumulativeNetCashFlow, &Project::borrowedBalance})
             (project.*series)[p] = 1234.5f * f;
     }
-    quorvex::report::prepareReportValues(project);
-    return project;
+    return quorvex::report::preparedForViews(project);
 }
 
 // The sideways file of the longest project: rows of 2,220 characters.

@@ -43,7 +43,7 @@ constexpr FigureOf figures[] = {
      "The first period's price that a life-cycle analysis solved for and the program stores in its project after Calc; None in the other modes."},
     {"equity", [](const Project& p) -> Figure { return p.initialEquity; },
      "The initial equity the calculation ran with (an N.L. or R.S. equity when it derived one)."},
-    {"ending_equity", [](const Project& p) -> Figure { return p.equityBalance; },
+    {"ending_equity", [](const Project& p) -> Figure { return p.endingEquity; },
      "The ending value of the equity, as the report shows it."},
     {"present_value", [](const Project& p) -> Figure { return p.presentValueInvest; },
      "The present value of the investment (P.V. INVEST.), whole dollars."},
@@ -87,10 +87,10 @@ py::object sensitivities(const Project& p)
         index.append(sensitivity.name);
         for (py::ssize_t k = 0; k < 3; ++k) {
             const int run = sensitivity.firstRun + static_cast<int>(k);
-            cells(row, k) = p.runRate[run];
+            cells(row, k) = p.sensitivityRates[run];
             // The price row's costs at -10 % and +10 % mean nothing: the price is what the solve finds.
             const bool meaningless = sensitivity.firstRun == 5 && k != 1;
-            cells(row, 3 + k) = meaningless ? NAN : p.runLifeCycleCost[run];
+            cells(row, 3 + k) = meaningless ? NAN : p.sensitivityLifeCycleCosts[run];
         }
     }
     py::list columns = columnNames(rate);
@@ -132,8 +132,7 @@ py::str reportOf(const Result& result, const std::string& kind)
     std::string text;
     {
         py::gil_scoped_release released;
-        Project written = *result.project;
-        text = analysis::reportText(written, form);
+        text = analysis::reportText(*result.project, form);
     }
     return decodeCp437(text);
 }
@@ -172,8 +171,7 @@ Result calculate(const Project& project)
         py::gil_scoped_release released;
         *calculated = analysis::calculate(*inputs);
         if (calculated->outcome == engine::CalculationOutcome::finished) {
-            prepared = std::make_shared<Project>(calculated->calculated);
-            report::prepareReportValues(*prepared);
+            prepared = std::make_shared<Project>(report::preparedForViews(calculated->calculated));
         }
     }
     if (calculated->outcome == engine::CalculationOutcome::failed)

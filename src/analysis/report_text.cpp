@@ -6,11 +6,10 @@
 
 namespace quorvex::analysis {
 
-std::string reportText(model::Project& project, report::ReportForm form)
+std::string reportText(const model::Project& project, report::ReportForm form)
 {
-    report::prepareReportValues(project);
     std::ostringstream out;
-    report::writeReport(project, form, out);
+    report::writeReport(report::preparedForViews(project), form, out);
     return out.str();
 }
 

@@ -8,9 +8,9 @@
 
 namespace quorvex::analysis {
 
-// The report values prepared and the report written in the form, code page 437 bytes
+// The report of the project as the views show it, written in the form, code page 437 bytes
 // with CR LF line ends: byte for byte the ".PRN" file the disk menu writes (the printer
 // form as the spooler would get it, its page waits left out).
-std::string reportText(model::Project& project, report::ReportForm form);
+std::string reportText(const model::Project& project, report::ReportForm form);
 
 }  // namespace quorvex::analysis

@@ -115,7 +115,7 @@ std::vector<double> flowsOf(const model::Project& project)
 std::string sensitivityChart(const model::Project& project)
 {
     const bool lifeCycle = project.modeLifeCycle >= 1;
-    const model::RunTable& table = lifeCycle ? project.runLifeCycleCost : project.runRate;
+    const model::RunTable& table = lifeCycle ? project.sensitivityLifeCycleCosts : project.sensitivityRates;
     const char* names[] = {"UNITS", "$'S/UNIT", "VARIABLE COSTS", "FIXED COSTS", "FIXED ASSETS"};
     std::vector<TornadoCase> cases;
     for (int group = 0; group < 5; ++group) cases.push_back({names[group], table[2 + 3 * group], table[4 + 3 * group]});
@@ -214,10 +214,10 @@ std::string indexPage(const std::vector<IndexEntry>& entries)
     };
     for (const IndexEntry& entry : entries) {
         page += "<tr><td class=\"text\" data-sort=\"" + htmlEscaped(entry.file) + "\"><a href=\"" +
-                htmlEscaped(relativeLink(entry.page)) + "\">" + htmlEscaped(entry.file) + "</a></td>" + text(entry.title) +
-                text(entry.mode) + number(entry.rate, "%.4f") + number(entry.lifeCycleCost, "%.3f") +
-                number(entry.capitalizedValue, "%.0f") + number(entry.netPresentValue, "%.0f") + text(entry.status) +
-                "</tr>\n";
+                htmlEscaped(relativeLink(entry.page)) + "\">" + htmlEscaped(entry.file) + "</a></td>" +
+                text(entry.title) + text(entry.mode) + number(entry.rate, "%.4f") +
+                number(entry.lifeCycleCost, "%.3f") + number(entry.capitalizedValue, "%.0f") +
+                number(entry.netPresentValue, "%.0f") + text(entry.status) + "</tr>\n";
     }
     // Sorting: a click on a head sorts by its column, a second click the other way; cells
     // without a number go last.

@@ -92,8 +92,8 @@ void writeResults(JsonWriter& json, const ProjectOutcome& outcome)
     } else {
         json.null();
     }
-    json.key("runRates").values(runs(project.runRate));
-    json.key("runLifeCycleCosts").values(runs(project.runLifeCycleCost));
+    json.key("runRates").values(runs(project.sensitivityRates));
+    json.key("runLifeCycleCosts").values(runs(project.sensitivityLifeCycleCosts));
     writeShares(json, project);
     writeMetrics(json, outcome.metrics);
     writeRatesOfReturn(json, outcome.rates, outcome.metrics.modifiedInternalRate);

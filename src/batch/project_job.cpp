@@ -109,7 +109,7 @@ ProjectOutcome runProject(const ProjectTask& task, const BatchOptions& options,
     if (outcome.status != ProjectStatus::ok) return outcome;
     // Every view of the results starts with the report values, so the figures written
     // are those the reports show.
-    report::prepareReportValues(outcome.project);
+    outcome.project = report::preparedForViews(outcome.project);
     outcome.metrics = analysis::decisionMetrics(analysis::cashFlowsOf(outcome.project));
     writeReports(outcome, options);
     solveFactors(outcome, loaded, options);

@@ -115,9 +115,9 @@ void defineCommonKeySequences()
 // How long the rest of an escape sequence may take to arrive after its first bytes.
 constexpr int escapeSequenceMilliseconds = 25;
 
-// A control sequence (ESC [) ends with a byte from "@" to "~"; its parameters and
-// intermediate bytes lie below.
-bool endsControlSequence(wint_t key) { return key >= 0x40 && key <= 0x7E; }
+// A control sequence (ESC [) or a key of the keypad (ESC O) ends with a byte from "@" to
+// "~"; its parameters and intermediate bytes lie below.
+bool endsSequence(wint_t key) { return key >= 0x40 && key <= 0x7E; }
 
 }  // namespace
 
@@ -281,14 +281,10 @@ std::string NcursesTerminal::escapeOrNothing()
         ungetch(static_cast<int>(next));  // Esc pressed just before a known key
         return "\x1b";
     }
-    if (next == '[') {
+    if (next == '[' || next == 'O') {
         constexpr int longestSequence = 32;
         for (int read = 0; read < longestSequence; ++read)
-            if (get_wch(&next) == ERR || endsControlSequence(next)) break;
-        return "";
-    }
-    if (next == 'O') {
-        get_wch(&next);
+            if (get_wch(&next) == ERR || endsSequence(next)) break;
         return "";
     }
     if (next == 27) {

@@ -164,7 +164,23 @@ Step Calculation::startCalculation()
 }
 
 // The final display pass ends the calculation; after any other the controller decides.
-Step Calculation::stepAfterPass() const { return project_.finalPassFlag == 1 ? Step::finished : Step::afterPass; }
+Step Calculation::stepAfterPass()
+{
+    if (project_.finalPassFlag != 1) return Step::afterPass;
+    if (project_.modeLifeCycle > 0) computeTotalLifeCycleCost();
+    return Step::finished;
+}
+
+// The total is shown, not solved for: a divisor of 0 (a power too small for single
+// precision) shows as an infinite total instead of stopping the calculation.
+void Calculation::computeTotalLifeCycleCost()
+{
+    model::Project& project = project_;
+    runOutsideTheFigures([&] {
+        project.totalLifeCycleCost =
+            presentValue(project.netRevenues, project.discountRate, analysisPeriodCount(), 0, ZeroDivisor::infinite);
+    });
+}
 
 Step Calculation::firstPass()
 {

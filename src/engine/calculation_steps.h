@@ -55,7 +55,8 @@ private:
     Step startCalculation();
     Step firstPass();
     Step pass();
-    Step stepAfterPass() const;
+    Step stepAfterPass();
+    void computeTotalLifeCycleCost();
     Step afterPass();
     Step rateFound();
     Step rsEquityStep();

@@ -1,5 +1,6 @@
 #include "files/field_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -21,33 +22,50 @@ void FieldReader::refuse(int number, const std::string& what) const
     raise(number, "line " + std::to_string(lineNumber_) + " of the file " + what);
 }
 
-// The characters are taken from the stream's buffer one by one, without a stream
-// operation (and its sentry) for each: a project file is read a thousand lines at a time
-// by the headless tools.
+bool FieldReader::fillChunk()
+{
+    if (chunkAt_ < chunkSize_) return true;
+    std::streambuf* buffer = input_.rdbuf();
+    chunkSize_ = buffer ? static_cast<std::size_t>(std::max<std::streamsize>(
+                              buffer->sgetn(chunk_.data(), static_cast<std::streamsize>(chunk_.size())), 0))
+                        : 0;
+    chunkAt_ = 0;
+    return chunkSize_ > 0;
+}
+
+// The file is read from the stream's buffer a chunk at a time, without a stream
+// operation (and its sentry) for each character, and a line is taken in runs of the
+// characters that need no check: a project file is read a thousand lines at a time by
+// the headless tools. Every control character but the tab is below 32.
 void FieldReader::openLine()
 {
     if (lineOpen_) return;
     line_.clear();
     at_ = 0;
     ++lineNumber_;
-    constexpr int endOfFile = std::char_traits<char>::eof();
-    std::streambuf* buffer = input_.rdbuf();
+    const auto ordinary = [](char c) { return static_cast<unsigned char>(c) >= 32 || c == '\t'; };
     try {
-        int next = buffer ? buffer->sbumpc() : endOfFile;
-        if (next == endOfFile)
-            raise(model::errorNumber::inputPastEnd, "the file ends before all of the project is read");
-        // A line ends at carriage return and line feed, or at either of them alone.
-        while (next != endOfFile && next != lineFeed) {
-            const auto character = static_cast<unsigned char>(next);
+        if (!fillChunk()) raise(model::errorNumber::inputPastEnd, "the file ends before all of the project is read");
+        // A line ends at carriage return and line feed, or at either of them alone, or
+        // at the end of the file.
+        for (;;) {
+            std::size_t end = chunkAt_;
+            while (end < chunkSize_ && ordinary(chunk_[end])) ++end;
+            if (line_.size() + (end - chunkAt_) > maxLineLength)
+                refuse(fileError::lineBufferOverflow, "is too long for a project file");
+            line_.append(chunk_.data() + chunkAt_, end - chunkAt_);
+            chunkAt_ = end;
+            if (chunkAt_ == chunkSize_) {
+                if (!fillChunk()) break;
+                continue;
+            }
+            const char character = chunk_[chunkAt_++];
+            if (character == lineFeed) break;
             if (character == carriageReturn) {
-                if (buffer->sgetc() == lineFeed) buffer->sbumpc();
+                if (fillChunk() && chunk_[chunkAt_] == lineFeed) ++chunkAt_;
                 break;
             }
-            if (character < 32 && character != '\t')
-                refuse(fileError::typeMismatch, "holds a control character: not a project file");
-            if (line_.size() == maxLineLength) refuse(fileError::lineBufferOverflow, "is too long for a project file");
-            line_.push_back(static_cast<char>(character));
-            next = buffer->sbumpc();
+            refuse(fileError::typeMismatch, "holds a control character: not a project file");
         }
     } catch (const model::RunTimeError&) {
         throw;

@@ -8,6 +8,7 @@
 // text after a field, and the end of the file before the last field.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <istream>
 #include <string>
@@ -28,6 +29,8 @@ private:
     // Opens the next line for reading its fields; raises "Input past end of file" when
     // there is none.
     void openLine();
+    // Whether a character is left to read, reading the next chunk when none is.
+    bool fillChunk();
     void skipBlanks();
     // After a field: blanks, then a comma (the next field follows on this line) or the
     // line end (the next field is taken from the next line).
@@ -35,6 +38,9 @@ private:
     [[noreturn]] void refuse(int number, const std::string& what) const;
 
     std::istream& input_;
+    std::array<char, 4096> chunk_;
+    std::size_t chunkAt_ = 0;
+    std::size_t chunkSize_ = 0;
     std::string line_;
     std::size_t at_ = 0;
     bool lineOpen_ = false;

@@ -209,12 +209,22 @@ struct EngineState {
     float taxCostShare = 0;
     float netRevenueTotal = 0;
     float depreciationTotal = 0;
+
+    // The present value of the final display pass's net revenues at the discount rate:
+    // the total life-cycle cost of a life-cycle analysis (0 in the other modes).
+    float totalLifeCycleCost = 0;
 };
 
-// Values derived by the reports' preparation step.
+// What the views of the results show, derived from the project and its calculation
+// (report::reportValues); the calculation's own tables stay as it left them.
 struct ReportValues {
     std::array<float, 12> summaryRatios{};  // 1..11 used
-    float totalLifeCycleCost = 0;
+    // The sensitivity table as shown: each row's 100 % cell is run 1's, and the price
+    // row's costs at -10 % and +10 % are 0 (the price is what the solve finds).
+    RunTable sensitivityRates{};
+    RunTable sensitivityLifeCycleCosts{};
+    // The ending value of the equity, 0 for a project without equity.
+    float endingEquity = 0;
     std::string initialEquityText;
     std::string endingEquityThousandsText;
     std::string presentValueText;

@@ -96,7 +96,8 @@ constexpr Field<float> numbers[] = {
     {"taxCostShare", &EngineState::taxCostShare, FieldGroup::engine},
     {"netRevenueTotal", &EngineState::netRevenueTotal, FieldGroup::engine},
     {"depreciationTotal", &EngineState::depreciationTotal, FieldGroup::engine},
-    {"totalLifeCycleCost", &ReportValues::totalLifeCycleCost, FieldGroup::report},
+    {"totalLifeCycleCost", &EngineState::totalLifeCycleCost, FieldGroup::engine},
+    {"endingEquity", &ReportValues::endingEquity, FieldGroup::report},
 };
 
 constexpr Field<std::string> texts[] = {

@@ -21,8 +21,8 @@ struct Field {
     FieldGroup group;
 };
 
-// The line labels (lineLabels) and the summary ratios are arrays of their own and stand in
-// no table.
+// The line labels (lineLabels), the summary ratios and the sensitivity table as the views
+// show it are arrays of their own and stand in no table.
 std::span<const Field<float>> numberFields();
 std::span<const Field<std::string>> textFields();
 std::span<const Field<Series>> seriesFields();

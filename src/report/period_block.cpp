@@ -92,18 +92,19 @@ struct PeriodSpan {
 
 class BlockWriter {
 public:
-    BlockWriter(model::Project& project, ReportForm form, ReportLines& lines, int blockFirst, int blockLast)
+    BlockWriter(const model::Project& project, ReportForm form, ReportLines& lines, int blockFirst, int blockLast)
         : project_(project), lines_(lines), delimited_(form == ReportForm::commaDelimited), first_(blockFirst),
           last_(blockLast), operatingLast_(std::min(blockLast, lastPeriodWithin(project.projectLife)))
     {
     }
 
-    void write()
+    std::string write()
     {
         lines_.text(repeated("- ", 30)).text("CASH FLOWS").text(repeated(" -", 30)).end();
         writeColumnHeads();
         for (const PeriodRow& row : periodRows) writeRowIfPresent(row);
         if (isEquityProject(project_)) writeCapitalBudgeting();
+        return mark_;
     }
 
 private:
@@ -136,8 +137,8 @@ private:
             break;
         case Presence::sumPositive:
             // The last of these tests is what the report leaves in the mark.
-            setOtherIncomeMark(project_, roundedDownSum(values) > 0);
-            if (project_.otherIncomeMark.empty()) return;
+            mark_ = otherIncomeMark(roundedDownSum(values) > 0);
+            if (mark_.empty()) return;
             break;
         }
         writeRow(row);
@@ -200,19 +201,22 @@ private:
 
     std::string cell(const std::string& text) const { return delimited_ ? spreadsheetCell(text) : text; }
 
-    model::Project& project_;
+    const model::Project& project_;
     ReportLines& lines_;
     const bool delimited_;
     const int first_;
     const int last_;
     const int operatingLast_;
+    // The result of the last row test, as the project's other-income mark takes it.
+    std::string mark_;
 };
 
 }  // namespace
 
-void writePeriodBlock(model::Project& project, ReportForm form, ReportLines& lines, int blockFirst, int blockLast)
+std::string writePeriodBlock(const model::Project& project, ReportForm form, ReportLines& lines, int blockFirst,
+                             int blockLast)
 {
-    BlockWriter(project, form, lines, blockFirst, blockLast).write();
+    return BlockWriter(project, form, lines, blockFirst, blockLast).write();
 }
 
 std::vector<PeriodLine> periodLines(const model::Project& project)

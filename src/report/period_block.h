@@ -12,7 +12,10 @@
 
 namespace quorvex::report {
 
-void writePeriodBlock(model::Project& project, ReportForm form, ReportLines& lines, int blockFirst, int blockLast);
+// Returns the other-income mark that the block's last row test leaves: "P" when the
+// test held, "" when it did not.
+std::string writePeriodBlock(const model::Project& project, ReportForm form, ReportLines& lines, int blockFirst,
+                             int blockLast);
 
 // A line of the period blocks under the name the report gives it: the fixed label
 // without its dot leaders and unit mark ("A.T. NET CASH FLOW"), or the user's label.

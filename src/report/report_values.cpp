@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/discounting.h"
 #include "report/period_range.h"
 #include "text/number_text.h"
 
@@ -15,14 +14,16 @@ constexpr float oneMillion = 1000000.0f;
 
 // The 100 % column of every sensitivity row is the unchanged project's rate; the price
 // row's -10 % and +10 % costs mean nothing (the price is what the solve finds).
-void fillSensitivityTable(model::Project& project)
+void fillSensitivityTable(const model::Project& project, model::ReportValues& values)
 {
-    for (const int run : {3, 6, 9, 12, 15}) project.runRate[run] = project.runRate[1];
-    project.runLifeCycleCost[5] = 0;
-    project.runLifeCycleCost[7] = 0;
+    values.sensitivityRates = project.runRate;
+    values.sensitivityLifeCycleCosts = project.runLifeCycleCost;
+    for (const int run : {3, 6, 9, 12, 15}) values.sensitivityRates[run] = project.runRate[1];
+    values.sensitivityLifeCycleCosts[5] = 0;
+    values.sensitivityLifeCycleCosts[7] = 0;
 }
 
-void copySummaryRatios(model::Project& project)
+void copySummaryRatios(const model::Project& project, model::ReportValues& values)
 {
     const float sources[] = {project.discountRate,         project.taxRate,           project.simBorrowingRate,
                              project.simReinvestmentRate,  project.variableCostShare, project.fixedCostShare,
@@ -30,16 +31,8 @@ void copySummaryRatios(model::Project& project)
                              project.compoundingRate,      project.inflationRate};
     for (int index = 1; index <= 11; ++index) {
         const float ratio = sources[index - 1];
-        project.summaryRatios[index] = ratio < summaryRatioFloor ? summaryRatioFloor : ratio;
+        values.summaryRatios[index] = ratio < summaryRatioFloor ? summaryRatioFloor : ratio;
     }
-}
-
-// Present value of the net revenues at the discount rate. A report is shown whatever
-// rate the user entered after the calculation.
-float totalLifeCycleCost(const model::Project& project)
-{
-    return engine::presentValue(project.netRevenues, project.discountRate, lastPeriodWithin(project.analysisPeriods), 0,
-                                engine::ZeroDivisor::infinite);
 }
 
 float otherIncomeSum(const model::Project& project)
@@ -86,7 +79,7 @@ std::string sensitivityLineText(float costAtMinus10, float costAtPlus10, float b
     return "   = " + printedNumber(interceptCents) + " +  (" + printedNumber(slope) + " * X)";
 }
 
-void setOtherIncomeMark(model::Project& project, bool held) { project.otherIncomeMark = held ? "P" : ""; }
+std::string otherIncomeMark(bool held) { return held ? "P" : ""; }
 
 std::string paddedLabel(const std::string& label)
 {
@@ -97,17 +90,25 @@ std::string paddedLabel(const std::string& label)
 
 bool isEquityProject(const model::Project& project) { return project.initialEquity >= 10; }
 
-void prepareReportValues(model::Project& project)
+model::ReportValues reportValues(const model::Project& project)
 {
-    fillSensitivityTable(project);
-    if (project.initialEquity < 9) project.equityBalance = 0;
-    project.initialEquityText = text::numberText(std::floor(project.initialEquity));
-    project.endingEquityThousandsText = text::numberText(std::floor(project.equityBalance / 1000.0f));
-    project.presentValueText = text::numberText(project.presentValueInvest);
-    project.futureValueText = thousandsOrMillionsText(project.futureValueInvestK);
-    copySummaryRatios(project);
-    if (project.modeLifeCycle > 0) project.totalLifeCycleCost = totalLifeCycleCost(project);
-    setOtherIncomeMark(project, otherIncomeSum(project) > 0);
+    model::ReportValues values;
+    fillSensitivityTable(project, values);
+    values.endingEquity = project.initialEquity < 9 ? 0.0f : project.equityBalance;
+    values.initialEquityText = text::numberText(std::floor(project.initialEquity));
+    values.endingEquityThousandsText = text::numberText(std::floor(values.endingEquity / 1000.0f));
+    values.presentValueText = text::numberText(project.presentValueInvest);
+    values.futureValueText = thousandsOrMillionsText(project.futureValueInvestK);
+    copySummaryRatios(project, values);
+    return values;
+}
+
+model::Project preparedForViews(const model::Project& project)
+{
+    model::Project prepared = project;
+    static_cast<model::ReportValues&>(prepared) = reportValues(project);
+    prepared.otherIncomeMark = otherIncomeMark(otherIncomeSum(project) > 0);
+    return prepared;
 }
 
 }  // namespace quorvex::report

@@ -1,6 +1,6 @@
-// The preparation step that every view of the results starts with: it derives the
-// values the output screen and the reports show from the project and the results of
-// the last calculation, and the texts that those views read back as numbers.
+// The values that every view of the results shows, derived from the project and the
+// results of its last calculation, and the texts that those views read back as numbers.
+// Nothing here changes the project or computes a figure of the calculation.
 #pragma once
 
 #include <string>
@@ -9,11 +9,15 @@
 
 namespace quorvex::report {
 
-// Fills the sensitivity table's 100 % cells, clears the ending equity of a project
-// without equity, makes the equity, present-value and future-value texts, copies the
-// summary ratios (floored at -9.99), the total life-cycle cost of a life-cycle
-// analysis and the other-income mark. Runs only for a project in memory.
-void prepareReportValues(model::Project& project);
+// The sensitivity table with its 100 % cells filled, the ending equity (0 without
+// equity), the equity, present-value and future-value texts and the summary ratios
+// (floored at -9.99).
+model::ReportValues reportValues(const model::Project& project);
+
+// A copy of the project as the views show it: its report values in place and the
+// other-income mark ("P" when the other income of the time frame sums above 0), which
+// the program keeps in its project and saves with it.
+model::Project preparedForViews(const model::Project& project);
 
 // The future value in whole thousands as the text the views show: "K" below a million
 // thousands, whole millions and "M" above, "" when even the millions do not fit.
@@ -34,8 +38,8 @@ std::string unitLetter(const std::string& text);
 // cents rounded down; "" when either cost or the base quantity is 0.
 std::string sensitivityLineText(float costAtMinus10, float costAtPlus10, float baseQuantity);
 
-// otherIncomeMark: "P" when a row test held, else "".
-void setOtherIncomeMark(model::Project& project, bool held);
+// The other-income mark: "P" when a row test held, else "".
+std::string otherIncomeMark(bool held);
 
 // The label of a user-labelled row: the label text, blanks up to 19 characters (none
 // when it is longer) and "$".

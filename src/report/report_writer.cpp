@@ -21,13 +21,13 @@ constexpr int blockPeriods = 10;
 
 class ReportWriter {
 public:
-    ReportWriter(model::Project& project, ReportForm form, std::ostream& out, const PageTurn& turnPage)
+    ReportWriter(const model::Project& project, ReportForm form, std::ostream& out, const PageTurn& turnPage)
         : project_(project), form_(form), lines_(out), turnPage_(turnPage),
           delimiter_(form == ReportForm::commaDelimited ? " , " : "")
     {
     }
 
-    void write()
+    std::string write()
     {
         writeTitle();
         writeHeading();
@@ -35,6 +35,7 @@ public:
         writeBlocks();
         writeSensitivityTable();
         if (form_ == ReportForm::printer) writePrinterClosing();
+        return mark_;
     }
 
 private:
@@ -70,7 +71,7 @@ private:
 
         lines_.text("FIXED ASSETS      $");
         amount(p.beginningInvestment).toColumn(39).text("ENDING VALUE OF EQUITY   $");
-        amount(p.equityBalance).text("  BORROWING RATE    = ").picture("#.####", p.borrowingRate);
+        amount(p.endingEquity).text("  BORROWING RATE    = ").picture("#.####", p.borrowingRate);
         lines_.text("     FIXED COSTS =").picture(" #.####", ratios[6]).text(delimiter_).end();
 
         lines_.text("WORKING CAPITAL   $");
@@ -100,7 +101,7 @@ private:
         const bool sideways = form_ == ReportForm::sideways || form_ == ReportForm::commaDelimited;
         for (int first = 1; first <= std::max(periods, 1); first += blockPeriods) {
             const int last = sideways ? periods : std::min(first + blockPeriods - 1, periods);
-            writePeriodBlock(project_, form_, lines_, first, last);
+            mark_ = writePeriodBlock(project_, form_, lines_, first, last);
             if (sideways) return;
             if (form_ == ReportForm::printer && first + blockPeriods <= periods) turnPrinterPage();
         }
@@ -137,7 +138,7 @@ private:
         lines_.text("VALUES ADJUSTED TO -->    -10%     100%     +10%  ").blanks(9);
         lines_.text("    -10%       100%       +10%   ----->  WHERE $'s/UNIT=A + (B * X)").end();
 
-        const auto& cost = p.runLifeCycleCost;
+        const auto& cost = p.sensitivityLifeCycleCosts;
         sensitivityRow("    UNITS", 2, sensitivityLineText(cost[2], cost[4], seriesAt(p.units, p.projectLife)));
         sensitivityRow("    $'S/UNIT", 5, "");
         sensitivityRow("    VARIABLE COSTS", 8, sensitivityLineText(cost[8], cost[10], p.unitVariableCost[1]));
@@ -149,10 +150,10 @@ private:
     void sensitivityRow(const std::string& label, int firstRun, const std::string& line)
     {
         lines_.text(label).blanks(static_cast<int>(21 - std::min<std::size_t>(label.size(), 21)));
-        for (int run = firstRun; run < firstRun + 3; ++run) lines_.picture("   #.####", project_.runRate[run]);
+        for (int run = firstRun; run < firstRun + 3; ++run) lines_.picture("   #.####", project_.sensitivityRates[run]);
         lines_.blanks(11);
         for (int run = firstRun; run < firstRun + 3; ++run)
-            lines_.picture("####.###   ", project_.runLifeCycleCost[run]);
+            lines_.picture("####.###   ", project_.sensitivityLifeCycleCosts[run]);
         lines_.text(line).end();
     }
 
@@ -169,18 +170,19 @@ private:
         return lines_.picture(delimiter_.empty() ? "##########,." : "##########.", value);
     }
 
-    model::Project& project_;
+    const model::Project& project_;
     const ReportForm form_;
     ReportLines lines_;
     const PageTurn& turnPage_;
     const std::string delimiter_;
+    std::string mark_;
 };
 
 }  // namespace
 
-void writeReport(model::Project& project, ReportForm form, std::ostream& out, const PageTurn& turnPage)
+std::string writeReport(const model::Project& project, ReportForm form, std::ostream& out, const PageTurn& turnPage)
 {
-    ReportWriter(project, form, out, turnPage).write();
+    return ReportWriter(project, form, out, turnPage).write();
 }
 
 }  // namespace quorvex::report

@@ -1,7 +1,7 @@
 // The printed report and its disk forms as lines written to a stream: the heading,
 // the ending values, the period rows in blocks, the capital-budgeting block of an
 // equity project, the sensitivity table and the closing. Pure: the screens hand it a
-// prepared project (see prepareReportValues) and the stream of a printer or a file.
+// prepared project (see preparedForViews) and the stream of a printer or a file.
 #pragma once
 
 #include <functional>
@@ -22,8 +22,9 @@ enum class ReportForm {
 // position the next page and returns when that is done.
 using PageTurn = std::function<void()>;
 
-// Writes the whole report; every line ends in CR LF. Leaves the result of the last
-// row test in otherIncomeMark and changes nothing else in the project.
-void writeReport(model::Project& project, ReportForm form, std::ostream& out, const PageTurn& turnPage = {});
+// Writes the whole report; every line ends in CR LF. Returns the other-income mark that
+// the last row test leaves, which the program keeps in its project.
+std::string writeReport(const model::Project& project, ReportForm form, std::ostream& out,
+                        const PageTurn& turnPage = {});
 
 }  // namespace quorvex::report

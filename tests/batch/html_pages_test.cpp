@@ -148,7 +148,7 @@ TEST_P(SamplePages, RendersWithoutAConsoleMessageAndItsBarsStandWhereTheFiguresP
     const json shown = inspect(page);
     expectQuietConsole();
     model::Project project = analysis::calculate(analysis::loadProject(file)).calculated;
-    report::prepareReportValues(project);
+    project = report::preparedForViews(project);
 
     // The cash flows: the outlay at period 0, then the after-tax net cash flows.
     const json& cashFlows = shown["charts"]["cash-flows"];
@@ -163,7 +163,8 @@ TEST_P(SamplePages, RendersWithoutAConsoleMessageAndItsBarsStandWhereTheFiguresP
 
     // The tornado: ten bars from run 1's figure.
     const json& tornado = shown["charts"]["tornado"];
-    const model::RunTable& runs = project.modeLifeCycle >= 1 ? project.runLifeCycleCost : project.runRate;
+    const model::RunTable& runs =
+        project.modeLifeCycle >= 1 ? project.sensitivityLifeCycleCosts : project.sensitivityRates;
     ASSERT_EQ(tornado["bars"].size(), 10u);
     for (const json& bar : tornado["bars"]) {
         const double value = bar["value"];

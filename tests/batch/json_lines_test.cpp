@@ -25,7 +25,7 @@ std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 model::Project calculated(const std::string& file)
 {
     model::Project project = analysis::calculate(analysis::loadProject(file)).calculated;
-    report::prepareReportValues(project);
+    project = report::preparedForViews(project);
     return project;
 }
 
@@ -56,8 +56,9 @@ TEST(JsonLines, EveryFigureReadsBackToTheSameFloat)
                 ASSERT_EQ(bits(series[p - 1].get<float>()), bits((project.*field.member)[p])) << field.name << p;
         }
         for (std::size_t run = 1; run <= 16; ++run) {
-            EXPECT_EQ(bits(line["runRates"][run - 1].get<float>()), bits(project.runRate[run]));
-            EXPECT_EQ(bits(line["runLifeCycleCosts"][run - 1].get<float>()), bits(project.runLifeCycleCost[run]));
+            EXPECT_EQ(bits(line["runRates"][run - 1].get<float>()), bits(project.sensitivityRates[run]));
+            EXPECT_EQ(bits(line["runLifeCycleCosts"][run - 1].get<float>()),
+                      bits(project.sensitivityLifeCycleCosts[run]));
         }
         EXPECT_EQ(bits(line["shares"]["profit"].get<float>()), bits(project.profitShare));
         const analysis::DecisionMetrics metrics = analysis::decisionMetrics(analysis::cashFlowsOf(project));
@@ -82,7 +83,9 @@ TEST(JsonLines, BytesThatAreNotUtf8BecomeReplacementCharactersAndTheOtherFilesGo
     testing::TestFileSystem folder;
     const std::string fleet = testing::fileContents(testing::samplePath("FLEET.DTA"));
     std::string damaged = fleet;
-    damaged.replace(damaged.find(" .03,"), 5, " .\xE9" "3,");
+    damaged.replace(damaged.find(" .03,"), 5,
+                    " .\xE9"
+                    "3,");
     folder.put("DAMAGED.DTA", damaged);
     folder.put("CAF\xC9.DTA", fleet);
     const testing::BatchResult result =

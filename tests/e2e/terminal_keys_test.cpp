@@ -24,9 +24,10 @@ TEST(TerminalKeys, KeysThatTypeNothingLeaveTheLineNumberAsTypedAndEscStillActs)
         ASSERT_TRUE(terminal.waitFor("LINE NUMBER: ?")) << terminal.pane();
 
         // tmux sends Home and End as ESC [ 1 ~ and ESC [ 4 ~ whatever TERM says; then
-        // Tab, Ctrl-Home, Shift-F5, Alt-x, and two sequences that no terminal sends.
+        // Tab, Ctrl-Home, Shift-F5, Alt-x, two sequences that no terminal sends and the old
+        // xterm form of Shift-F1 (ESC O 1 ; 2 P).
         terminal.send("1 Home End Tab C-Home S-F5 M-x");
-        terminal.send("-H 1b 5b 39 39 7e 1b 4f 5a");
+        terminal.send("-H 1b 5b 39 39 7e 1b 4f 5a 1b 4f 31 3b 32 50");
         terminal.send("4");
         EXPECT_TRUE(terminal.waitFor("LINE NUMBER: ? 14" + std::string(32, ' ') + "[ENTER")) << term << "\n"
                                                                                              << terminal.pane();

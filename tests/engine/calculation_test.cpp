@@ -170,6 +170,20 @@ TEST(AllModes, EveryModeFinishesTheLongHorizonProject)
     }
 }
 
+// The total life-cycle cost of a life-cycle analysis: the present value of the final
+// display pass's net revenues at the discount rate; none in the other modes.
+TEST(TotalLifeCycleCost, IsThePresentValueOfTheFinalNetRevenues)
+{
+    const Result lifeCycle = engine::calculate(testing::lifeCycleLine());
+    ASSERT_EQ(lifeCycle.outcome, CalculationOutcome::finished);
+    const Project& project = lifeCycle.calculated;
+    double expected = 0;
+    for (int p = 1; p <= static_cast<int>(project.analysisPeriods); ++p)
+        expected += project.netRevenues[p] / std::pow(1.0 + project.discountRate, p);
+    EXPECT_NEAR(project.totalLifeCycleCost, expected, 1e-5 * expected);
+    EXPECT_EQ(engine::calculate(testing::processingLine()).calculated.totalLifeCycleCost, 0);
+}
+
 TEST(ArithmeticFaults, AFirstPeriodBelowOneUnitLeavesNoSharesAndDividesByZero)
 {
     Project project = testing::processingLine();

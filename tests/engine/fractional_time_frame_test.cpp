@@ -138,7 +138,7 @@ TEST(FractionalTimeFrame, TheReportOfAFractionalTimeFrameIsItsGoldenFile)
     project.projectTitle = "LINE OVER 10.75 PERIODS";
     testing::RecordingProgress progress;
     ASSERT_EQ(testing::calculateInPlace(project, progress).outcome, CalculationOutcome::finished);
-    report::prepareReportValues(project);
+    project = report::preparedForViews(project);
     std::ostringstream written;
     report::writeReport(project, report::ReportForm::pagewise, written);
 

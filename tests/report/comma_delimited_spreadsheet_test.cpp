@@ -63,7 +63,7 @@ TEST(CommaDelimitedSpreadsheet, EachPeriodIsOneNumericCell)
     project.afterTaxNetCashFlow[3] = -12345;
     {
         std::ofstream out(report, std::ios::binary);
-        prepareReportValues(project);
+        project = preparedForViews(project);
         writeReport(project, ReportForm::commaDelimited, out);
     }
     const std::string command =

@@ -55,7 +55,7 @@ TEST(ReportValues, PreparationMakesTheTextsRoundingDown)
     project.equityBalance = -2500;
     project.presentValueInvest = 45678.9f;
     project.futureValueInvestK = 2500000;
-    prepareReportValues(project);
+    project = preparedForViews(project);
     EXPECT_EQ(project.initialEquityText, " 1234");
     EXPECT_EQ(project.endingEquityThousandsText, "-3") << "-2.5 thousands round toward minus infinity";
     EXPECT_EQ(project.presentValueText, " 45678.9");
@@ -68,8 +68,9 @@ TEST(ReportValues, EndingEquityIsClearedOnlyBelowAnEquityOfNine)
     for (const auto& [equity, kept] : {std::pair{8.5f, false}, std::pair{9.0f, true}}) {
         model::Project project = testing::finishedProject(10, 10);
         project.initialEquity = equity;
-        prepareReportValues(project);
-        EXPECT_EQ(project.equityBalance, kept ? 76543 : 0) << equity;
+        project = preparedForViews(project);
+        EXPECT_EQ(project.endingEquity, kept ? 76543 : 0) << equity;
+        EXPECT_EQ(project.equityBalance, 76543) << "the calculation's value stays";
     }
 }
 
@@ -78,7 +79,7 @@ TEST(ReportValues, SummaryRatiosAreCopiedAndFlooredAtMinus999)
     model::Project project = testing::finishedProject(10, 10);
     project.fixedCostShare = -15;
     project.taxCostShare = -9.99f;
-    prepareReportValues(project);
+    project = preparedForViews(project);
     const float expected[] = {0, 0.15f, 0.4f, 0.1f, 0.08f, 0.35f, -9.99f, 0.15f, -9.99f, 0.2f, 0.12f, 0.05f};
     for (int index = 1; index <= 11; ++index) EXPECT_EQ(project.summaryRatios[index], expected[index]) << index;
     EXPECT_EQ(text::formatPicture("#.####", project.summaryRatios[6]), "%-9.9900");
@@ -87,43 +88,28 @@ TEST(ReportValues, SummaryRatiosAreCopiedAndFlooredAtMinus999)
 TEST(ReportValues, SensitivityTableTakesTheBaseRateInItsHundredPercentColumn)
 {
     model::Project project = testing::finishedProject(10, 10);
-    prepareReportValues(project);
-    for (const int run : {3, 6, 9, 12, 15}) EXPECT_EQ(project.runRate[run], project.runRate[1]) << run;
-    EXPECT_EQ(project.runRate[4], 0.1f + 0.04f);
-    EXPECT_EQ(project.runLifeCycleCost[5], 0);
-    EXPECT_EQ(project.runLifeCycleCost[7], 0);
-    EXPECT_EQ(project.runLifeCycleCost[6], 16);
-}
-
-TEST(ReportValues, TotalLifeCycleCostOnlyInALifeCycleAnalysis)
-{
-    model::Project project = testing::finishedProject(3, 3);
-    project.totalLifeCycleCost = 42;
-    prepareReportValues(project);
-    EXPECT_EQ(project.totalLifeCycleCost, 42) << "kept outside a life-cycle analysis";
-
-    project.modeRateOfReturn = 0;
-    project.modeLifeCycle = 1;
-    project.discountRate = 0.1f;
-    prepareReportValues(project);
-    float expected = 0;
-    for (int p = 1; p <= 3; ++p) expected += project.netRevenues[p] / std::pow(1.1f, static_cast<float>(p));
-    EXPECT_EQ(project.totalLifeCycleCost, expected);
-    EXPECT_NEAR(project.totalLifeCycleCost, 2001 / 1.1 + 2002 / 1.21 + 2003 / 1.331, 0.01);
+    project = preparedForViews(project);
+    for (const int run : {3, 6, 9, 12, 15}) EXPECT_EQ(project.sensitivityRates[run], project.runRate[1]) << run;
+    EXPECT_EQ(project.sensitivityRates[4], 0.1f + 0.04f);
+    EXPECT_EQ(project.sensitivityLifeCycleCosts[5], 0);
+    EXPECT_EQ(project.sensitivityLifeCycleCosts[7], 0);
+    EXPECT_EQ(project.sensitivityLifeCycleCosts[6], 16);
+    EXPECT_EQ(project.runRate[3], 0.1f + 0.03f) << "the calculation's tables stay as it left them";
+    EXPECT_EQ(project.runLifeCycleCost[5], 15);
 }
 
 TEST(ReportValues, OtherIncomeMarkWhenTheOtherIncomeSumsAboveZero)
 {
     model::Project project = testing::finishedProject(4, 4);
-    prepareReportValues(project);
+    project = preparedForViews(project);
     EXPECT_EQ(project.otherIncomeMark, "");
     project.otherIncome[2] = 5;
     project.otherIncome[3] = -4;
     project.otherIncome[5] = -100;  // past the analysis: not counted
-    prepareReportValues(project);
+    project = preparedForViews(project);
     EXPECT_EQ(project.otherIncomeMark, "P");
     project.otherIncome[3] = -5;
-    prepareReportValues(project);
+    project = preparedForViews(project);
     EXPECT_EQ(project.otherIncomeMark, "");
 }
 

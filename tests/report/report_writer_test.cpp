@@ -84,7 +84,7 @@ TEST(ReportWriter, HeadingOfEachAnalysisMode)
     model::Project project = finishedProject(3, 3);
     project.modeRateOfReturn = 0;
     project.modeLifeCycle = 1;
-    project.discountRate = 0;
+    project.totalLifeCycleCost = 6006;  // as the calculation found it
     Lines lines = reportLines(project, ReportForm::pagewise);
     EXPECT_EQ(lines[1], std::string(40, ' ') + "(LIFE-CYCLE COST ANALYSIS: TLC = $      6,006.)");
     EXPECT_EQ(lines[2], "");
@@ -294,7 +294,7 @@ TEST(ReportWriter, PrinterPagesWithControlCharactersAndWaits)
         project.initialEquity = equity;
         std::vector<std::size_t> turnsAtLine;
         std::ostringstream out;
-        prepareReportValues(project);
+        project = preparedForViews(project);
         writeReport(project, ReportForm::printer, out, [&] { turnsAtLine.push_back(out.str().size()); });
         const std::string text = out.str();
         const std::string pageStart =
@@ -337,6 +337,7 @@ TEST(ReportWriter, CommaDelimitedFile)
     model::Project project = finishedProject(12, 6);
     project.modeRateOfReturn = 0;
     project.modeLifeCycle = 1;
+    project.totalLifeCycleCost = 123456;
     const Lines lines = reportLines(project, ReportForm::commaDelimited);
     EXPECT_EQ(lines[1], std::string(40, ' ') + "(LIFE-CYCLE COST ANALYSIS: TLC = $" +
                             text::formatPicture("##########.", project.totalLifeCycleCost) + ")");

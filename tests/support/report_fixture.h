@@ -88,9 +88,10 @@ inline model::Project finishedProject(int analysisPeriods, int projectLife)
 inline std::vector<std::string> reportLines(model::Project& project, report::ReportForm form,
                                             const report::PageTurn& turnPage = {})
 {
-    report::prepareReportValues(project);
+    project = report::preparedForViews(project);
     std::ostringstream out;
-    report::writeReport(project, form, out, turnPage);
+    // The mark the report leaves, kept in the project as the program keeps it.
+    project.otherIncomeMark = report::writeReport(project, form, out, turnPage);
     std::vector<std::string> lines;
     const std::string text = out.str();
     std::size_t start = 0;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
+#include <cstdint>
+#include <random>
 #include <string>
 
 #include "support/comma_locale.h"
@@ -75,6 +79,33 @@ TEST(ParseInputLine, NumbersReadAndWriteWithAPointWhateverTheLocale)
     std::setlocale(LC_NUMERIC, before.c_str());
     EXPECT_EQ(values, (Values{1.5f, 2500.0f}));
     EXPECT_EQ(written, " 1.5");
+}
+
+// Short numbers are read by a path of their own; every number is the double from_chars
+// reads, bit for bit: random digits (up to 17), points, signs and exponents.
+TEST(ParseNumber, EveryNumberIsTheDoubleFromCharsReads)
+{
+    std::mt19937 random(20);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int i = 0; i < 200'000; ++i) {
+        std::string digits;
+        for (int d = pick(17) + 1; d > 0; --d) digits += static_cast<char>('0' + pick(10));
+        std::string typed = pick(4) == 0 ? "-" : "";
+        const int point = pick(static_cast<int>(digits.size()) + 2);
+        typed += point <= static_cast<int>(digits.size()) ? digits.substr(0, point) + "." + digits.substr(point) : digits;
+        if (pick(3) == 0) typed += "E" + std::to_string(pick(60) - 30);
+        if (typed == "." || typed == "-.") continue;
+        double expected = 0;
+        std::from_chars(typed.data(), typed.data() + typed.size(), expected);
+        const auto read = parseNumber(typed);
+        ASSERT_TRUE(read.has_value()) << typed;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(expected)) << typed;
+    }
+    EXPECT_EQ(parseNumber("+12.5D3"), 12500);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*parseNumber("-0")), std::bit_cast<std::uint64_t>(-0.0));
+    EXPECT_FALSE(parseNumber("1E"));
+    EXPECT_FALSE(parseNumber("."));
+    EXPECT_FALSE(parseNumber("1.2.3"));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void waitForNextPage(App& app)
 bool runReport(App& app, report::ReportForm form, const SinkOpener& openSink)
 {
     model::Project& project = app.project;
-    report::prepareReportValues(project);
+    project = report::preparedForViews(project);
     if (!deviceReady(app, form)) return false;
     std::unique_ptr<report::ReportSink> sink;
     if (isPrinter(form)) {
@@ -80,7 +80,8 @@ bool runReport(App& app, report::ReportForm form, const SinkOpener& openSink)
         app.session.reportChannel = 2;
         sink = openSink(app);
     }
-    report::writeReport(project, form, sink->stream(), [&] { waitForNextPage(app); });
+    // The program keeps the mark the report's last row test leaves.
+    project.otherIncomeMark = report::writeReport(project, form, sink->stream(), [&] { waitForNextPage(app); });
     sink->finish();
     return true;
 }

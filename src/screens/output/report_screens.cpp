@@ -6,6 +6,7 @@
 #include "screens/output/print_menu.h"
 #include "screens/output/report_run.h"
 #include "screens/shown_title.h"
+#include "text/cp437.h"
 
 namespace quorvex::screens::output {
 namespace {
@@ -31,8 +32,9 @@ Route refuseMissingPrinter(App& app, const report::NoPrinter& refusal)
     console.drawFrame();
     console.printAt(2, 3, black, lightRed, " NO PRINTER * * ");
     constexpr int column = 3;
-    console.printAt(4, column, brightWhite, black, shownTitle(refusal.what, column));
-    console.printAt(5, column, shownTitle(refusal.advice, column));
+    // The printer's name comes from the environment, in UTF-8.
+    console.printAt(4, column, brightWhite, black, shownTitle(text::toCp437(refusal.what), column));
+    console.printAt(5, column, shownTitle(text::toCp437(refusal.advice), column));
     console.printAt(7, column, yellow, black, "Press any key to continue...");
     console.beep();
     console.waitKey();
@@ -74,7 +76,7 @@ Route openOutputScreen(App& app)
 {
     model::Project& project = app.project;
     if (app.session.dataState == DataState::noProject) return refuseNoData(app, red);
-    report::prepareReportValues(project);
+    project = report::preparedForViews(project);
     app.session.windowFirst = app.session.firstShownPeriod;
     project.reinvestmentRate = project.simReinvestmentRate;
     return runOutputScreen(app, OutputPage::revenue);

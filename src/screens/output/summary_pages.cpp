@@ -108,12 +108,12 @@ void drawSensitivityPage(Console& console, const Project& project)
     for (const auto& row : rows) {
         console.printAt(row.row, 21, row.label);
         for (int run = row.firstRun; run < row.firstRun + 3; ++run) {
-            printUsing(console, "#####.#", project.runLifeCycleCost[run]);
+            printUsing(console, "#####.#", project.sensitivityLifeCycleCosts[run]);
             console.printSpaces(5);
         }
     }
     console.printAt(12, 21, "$'S/UNIT" + std::string(14, ' '));
-    printUsing(console, "#####.#", project.runLifeCycleCost[6]);
+    printUsing(console, "#####.#", project.sensitivityLifeCycleCosts[6]);
 }
 
 }  // namespace quorvex::screens::output

@@ -194,6 +194,7 @@ TEST(OutputScreen, SummaryPage)
     lifeCycle.app.project.modeLifeCycle = 1;
     lifeCycle.app.project.initialEquity = 0;
     lifeCycle.app.project.futureValueInvestK = 2500000;
+    lifeCycle.app.project.totalLifeCycleCost = 123456;
     lifeCycle.press(keys::up);
     lifeCycle.open();
     const float total = lifeCycle.app.project.totalLifeCycleCost;

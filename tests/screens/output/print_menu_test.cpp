@@ -42,7 +42,7 @@ protected:
     std::string expectedReport(report::ReportForm form)
     {
         model::Project project = testing::finishedProject(12, 6);
-        report::prepareReportValues(project);
+        project = report::preparedForViews(project);
         std::ostringstream out;
         report::writeReport(project, form, out);
         return out.str();
@@ -227,7 +227,7 @@ TEST_F(PrintMenu, PrinterReportWaitsForEachNextPage)
     EXPECT_EQ(whole.cells(12, 20, 23), " P R I N T I N G  *  * ");
     EXPECT_EQ(whole.colours(12, 20), "0/15");
     model::Project project = testing::finishedProject(23, 23);
-    report::prepareReportValues(project);
+    project = report::preparedForViews(project);
     std::ostringstream expected;
     report::writeReport(project, report::ReportForm::printer, expected);
     EXPECT_EQ(printed, expected.str());
