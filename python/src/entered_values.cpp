@@ -1,8 +1,11 @@
 #include "entered_values.h"
 
+#include <cctype>
+
 #include "errors.h"
 #include "model/entry_rules.h"
 #include "model/period_extension.h"
+#include "text/letter_key.h"
 #include "text/number_text.h"
 
 namespace quorvex::python {
@@ -105,9 +108,16 @@ void setText(model::Project& project, Text member, const std::string& value)
         return;
     }
     if (member == &P::projectTitle) checkFileText(value, "the title");
+    if (member == &P::rsEquityAnswer) {
+        if (value.size() != 1 || !std::isalpha(static_cast<unsigned char>(value[0])))
+            refuseEntry("the R.S. equity answer is one letter: Y (or y) for yes, any other for no");
+        // The controls menu takes any answer but Y as N.
+        project.rsEquityAnswer = text::isLetterKey(value, 'Y') ? value : "N";
+        // It clears the equity with every R.S. equity answer.
+        project.initialEquity = 0;
+        return;
+    }
     project.*member = value;
-    // The controls menu clears the equity with every R.S. equity answer.
-    if (member == &P::rsEquityAnswer) project.initialEquity = 0;
 }
 
 void endItemEdit(model::Project& project, bool deriveValues)

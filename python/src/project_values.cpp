@@ -6,6 +6,7 @@
 
 #include "entered_values.h"
 #include "errors.h"
+#include "loadable_entry.h"
 #include "model/entry_rules.h"
 #include "model/project_fields.h"
 #include "python_numbers.h"
@@ -79,7 +80,10 @@ void bindNumbers(py::class_<Project>& project)
         }
         project.def_property(
             name.c_str(), get,
-            [entered, name](Project& p, py::handle value) { setNumber(p, *entered, projectNumber(value, name)); },
+            [entered, name](Project& p, py::handle value) {
+                const float number = projectNumber(value, name);
+                enterLoadable(p, name, [&] { setNumber(p, *entered, number); });
+            },
             doc.c_str());
     }
 }
@@ -97,7 +101,11 @@ void bindTexts(py::class_<Project>& project)
             continue;
         }
         project.def_property(
-            name.c_str(), get, [member](Project& p, const py::str& value) { setText(p, member, encodeCp437(value)); },
+            name.c_str(), get,
+            [member, name](Project& p, const py::str& value) {
+                const std::string text = encodeCp437(value);
+                enterLoadable(p, name, [&] { setText(p, member, text); });
+            },
             doc.c_str());
     }
 }
@@ -126,7 +134,8 @@ void bindSeries(py::class_<Project>& project)
         project.def_property(
             name.c_str(), [member](py::object self) { return viewOf(self.cast<Project&>().*member, self, true); },
             [member, name](Project& p, const py::array_t<float, py::array::forcecast>& values) {
-                p.*member = seriesOf(values, name);
+                const model::Series series = seriesOf(values, name);
+                enterLoadable(p, name, [&] { p.*member = series; });
             },
             doc.c_str());
     }
@@ -175,7 +184,8 @@ void setLineLabel(Project& project, int index, const py::str& label)
     // The labels screen sets the time unit only by its prompt.
     if (index == timeUnitLabel && text != "MONTH" && text != "QTR." && text != "YEAR" && text != " YEAR")
         refuseEntry("the time unit (line label 8) is MONTH, QTR. or YEAR");
-    project.lineLabels[static_cast<std::size_t>(index)] = text;
+    enterLoadable(project, "line label " + std::to_string(index),
+                  [&] { project.lineLabels[static_cast<std::size_t>(index)] = text; });
 }
 
 void bindProjectValues(py::class_<Project>& project)
