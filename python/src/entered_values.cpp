@@ -1,5 +1,6 @@
 #include "entered_values.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "errors.h"
@@ -7,6 +8,7 @@
 #include "model/period_extension.h"
 #include "model/project_fields.h"
 #include "python_text.h"
+#include "text/letter_key.h"
 #include "text/number_text.h"
 
 namespace quorvex::python {
@@ -136,9 +138,16 @@ void setText(model::Project& project, Text member, const std::string& value)
         return;
     }
     if (member == &P::projectTitle) checkFileText(value, "the title");
+    if (member == &P::rsEquityAnswer) {
+        if (value.size() != 1 || !std::isalpha(static_cast<unsigned char>(value[0])))
+            refuseEntry("the R.S. equity answer is one letter: Y (or y) for yes, any other for no");
+        // The controls menu takes any answer but Y as N.
+        project.rsEquityAnswer = text::isLetterKey(value, 'Y') ? value : "N";
+        // It clears the equity with every R.S. equity answer.
+        project.initialEquity = 0;
+        return;
+    }
     project.*member = value;
-    // The controls menu clears the equity with every R.S. equity answer.
-    if (member == &P::rsEquityAnswer) project.initialEquity = 0;
 }
 
 void endItemEdit(model::Project& project, bool deriveValues)

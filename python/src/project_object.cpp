@@ -9,6 +9,7 @@
 #include "entered_values.h"
 #include "errors.h"
 #include "files/project_store.h"
+#include "loadable_entry.h"
 #include "model/curves.h"
 #include "new_project.h"
 #include "period_entries.h"
@@ -29,8 +30,11 @@ model::Project load(const std::filesystem::path& path)
     return analysis::loadProject(path);
 }
 
+// A project that its file would not load back into (values written into its series
+// views directly) is not saved: the old file stays and the load's error is raised.
 void save(const Project& project, const std::filesystem::path& path)
 {
+    if (const auto fault = analysis::reloadFault(project)) throw *fault;
     files::saveProjectPath(path, files::hostFileSystem(), project);
 }
 
@@ -42,8 +46,11 @@ void enterPeriods(Project& project, const std::string& line, py::handle entries)
         for (const std::string& name : periodListNames()) names += " " + name;
         throw py::value_error("a period list is one of" + names + ", not " + line);
     }
-    enterPeriodList(project, *list, periodEntries(entries, line));
-    endItemEdit(project, false);
+    const std::vector<PeriodEntry> listEntries = periodEntries(entries, line);
+    enterLoadable(project, line, [&] {
+        enterPeriodList(project, *list, listEntries);
+        endItemEdit(project, false);
+    });
 }
 
 // A curve as item 25 of the data inputs screen applies it: on the series as they
@@ -51,10 +58,14 @@ void enterPeriods(Project& project, const std::string& line, py::handle entries)
 auto curve(void (*apply)(Project&))
 {
     return [apply](Project& project, double percent, double rate) {
-        project.curvePercent = projectNumber(percent, "the curve's percent");
-        project.curveRate = projectNumber(rate, "the curve's rate");
-        apply(project);
-        model::nameAnalysisMode(project);
+        const float curvePercent = projectNumber(percent, "the curve's percent");
+        const float curveRate = projectNumber(rate, "the curve's rate");
+        enterLoadable(project, "the curve", [&] {
+            project.curvePercent = curvePercent;
+            project.curveRate = curveRate;
+            apply(project);
+            model::nameAnalysisMode(project);
+        });
     };
 }
 

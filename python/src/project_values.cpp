@@ -6,6 +6,7 @@
 
 #include "entered_values.h"
 #include "errors.h"
+#include "loadable_entry.h"
 #include "model/entry_rules.h"
 #include "model/project_fields.h"
 #include "python_numbers.h"
@@ -79,7 +80,10 @@ void bindNumbers(py::class_<Project>& project)
         }
         project.def_property(
             name.c_str(), get,
-            [entered, name](Project& p, py::handle value) { setNumber(p, *entered, projectNumber(value, name)); },
+            [entered, name](Project& p, py::handle value) {
+                const float number = projectNumber(value, name);
+                enterLoadable(p, name, [&] { setNumber(p, *entered, number); });
+            },
             doc.c_str());
     }
 }
@@ -98,7 +102,10 @@ void bindTexts(py::class_<Project>& project)
         }
         project.def_property(
             name.c_str(), get,
-            [member, name](Project& p, py::handle value) { setText(p, member, projectText(value, name)); },
+            [member, name](Project& p, py::handle value) {
+                const std::string text = projectText(value, name);
+                enterLoadable(p, name, [&] { setText(p, member, text); });
+            },
             doc.c_str());
     }
 }
@@ -132,7 +139,11 @@ void bindSeries(py::class_<Project>& project)
                                 "period lists do.";
         project.def_property(
             name.c_str(), [member](py::object self) { return viewOf(self.cast<Project&>().*member, self, true); },
-            [member, name](Project& p, py::handle values) { p.*member = seriesOf(values, name); }, doc.c_str());
+            [member, name](Project& p, py::handle values) {
+                const model::Series series = seriesOf(values, name);
+                enterLoadable(p, name, [&] { p.*member = series; });
+            },
+            doc.c_str());
     }
 }
 
@@ -179,7 +190,8 @@ void setLineLabel(Project& project, int index, const py::str& label)
     // The labels screen sets the time unit only by its prompt.
     if (index == timeUnitLabel && text != "MONTH" && text != "QTR." && text != "YEAR" && text != " YEAR")
         refuseEntry("the time unit (line label 8) is MONTH, QTR. or YEAR");
-    project.lineLabels[static_cast<std::size_t>(index)] = text;
+    enterLoadable(project, "line label " + std::to_string(index),
+                  [&] { project.lineLabels[static_cast<std::size_t>(index)] = text; });
 }
 
 void bindProjectValues(py::class_<Project>& project)

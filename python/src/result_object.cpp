@@ -186,19 +186,21 @@ std::string representation(const Result& result)
 Result calculate(const Project& project)
 {
     // The inputs are copied while the GIL is held: another thread may change the project.
-    const auto inputs = std::make_unique<Project>(project);
-    auto calculated = std::make_unique<engine::Result>();
+    // Nothing else is made or freed with the GIL held, so that threads wait for each
+    // other as little as they can.
+    auto inputs = std::make_unique<Project>(project);
+    engine::CalculationOutcome outcome{};
     std::shared_ptr<Project> prepared;
     {
         py::gil_scoped_release released;
-        *calculated = analysis::calculate(*inputs);
-        if (calculated->outcome == engine::CalculationOutcome::finished) {
+        const auto calculated = std::make_unique<engine::Result>(analysis::calculate(*inputs));
+        inputs.reset();
+        outcome = calculated->outcome;
+        if (outcome == engine::CalculationOutcome::finished)
             prepared = std::make_shared<Project>(report::preparedForViews(calculated->calculated));
-        }
     }
-    if (calculated->outcome == engine::CalculationOutcome::failed)
-        raiseError("CannotCompute", 0, "CAN'T COMPUTE DATA!");
-    if (calculated->outcome == engine::CalculationOutcome::needsMode)
+    if (outcome == engine::CalculationOutcome::failed) raiseError("CannotCompute", 0, "CAN'T COMPUTE DATA!");
+    if (outcome == engine::CalculationOutcome::needsMode)
         raiseError("NoAnalysisMode", 0, "no analysis mode is chosen: set analysis_option to RR, LC or PV");
     return Result{std::move(prepared)};
 }

@@ -12,6 +12,7 @@
 #include "analysis/risk_analysis.h"
 #include "batch/factor_options.h"
 #include "errors.h"
+#include "interruptible.h"
 
 namespace quorvex::python {
 namespace {
@@ -166,17 +167,19 @@ py::object trialsFrame(const analysis::RiskAnalysis& risk)
 py::object risk(const model::Project& project, std::size_t trials, const py::dict& vary, std::uint64_t seed,
                 const py::dict& correlate, std::optional<double> hurdle, std::optional<unsigned> threads)
 {
+    if (trials < 1 || trials > analysis::mostTrials)
+        throw py::value_error("trials is a number from 1 to " + std::to_string(analysis::mostTrials) + ", not " +
+                              std::to_string(trials));
     analysis::RiskSettings settings;
     settings.factors = factorModel(vary, correlate);
     settings.seed = seed;
     settings.trials = trials;
     settings.threads = threads.value_or(std::max(std::thread::hardware_concurrency(), 1u));
     settings.hurdle = hurdle;
-    analysis::RiskAnalysis analysis;
-    {
-        py::gil_scoped_release released;
-        analysis = analysis::analyseRisk(project, settings);
-    }
+    // Taken while the GIL is held: another thread may write the project's period views.
+    const model::Project inputs = project;
+    const analysis::RiskAnalysis analysis = runInterruptibly(
+        [&](const std::atomic<bool>* stop) { return analysis::analyseRisk(inputs, settings, {}, stop); });
     refuseStart(analysis.start);
     return trialsFrame(analysis);
 }

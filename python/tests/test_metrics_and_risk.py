@@ -2,15 +2,19 @@
 figures for the same projects, seeds and factors."""
 
 import json
+import math
 import os
+import signal
 import subprocess
+import threading
+import time
 
 import numpy
 import pandas
 import pytest
 
 import quorvex
-from conftest import SAMPLES
+from conftest import SAMPLES, SOURCE
 
 F = numpy.float32
 METRICS = {"simplePayback": "simple_payback", "discountedPayback": "discounted_payback",
@@ -86,3 +90,31 @@ def test_factors_held_at_one_give_the_base_run(fleet):
 def test_factors_that_describe_no_distribution_are_refused(fleet, vary, correlate):
     with pytest.raises(ValueError):
         quorvex.risk(fleet, 10, vary=vary, correlate=correlate)
+
+
+def test_without_a_computed_trial_the_figures_are_nan(fleet):
+    trials = quorvex.risk(fleet, 20, vary={"units": "uni:0,0.0000001"}, hurdle=0.05)
+    assert trials.attrs["computed"] == 0
+    figures = trials.attrs["figures"]
+    for name in ("mean", "sd", "p5", "p50", "p95", "miss_probability"):
+        assert math.isnan(figures[name]), name
+
+
+def test_ctrl_c_stops_a_risk_analysis_at_once():
+    """A KeyboardInterrupt within a fraction of a second of SIGINT, not after the trials."""
+    project = quorvex.load(SOURCE / "samples" / "FLEET.DTA")
+    timer = threading.Timer(0.5, os.kill, (os.getpid(), signal.SIGINT))
+    started = time.monotonic()
+    timer.start()
+    with pytest.raises(KeyboardInterrupt):
+        quorvex.risk(project, 2_000_000)
+    late = time.monotonic() - started - 0.5
+    timer.join()
+    print(f"KeyboardInterrupt {late * 1000:.0f} ms after SIGINT")
+    assert late < 5  # generous for a loaded machine: the trials took 39 s
+
+
+@pytest.mark.parametrize("trials", [0, 10_000_001, 10**10])
+def test_a_number_of_trials_beyond_memory_is_refused(fleet, trials):
+    with pytest.raises(ValueError, match="from 1 to 10000000"):
+        quorvex.risk(fleet, trials)

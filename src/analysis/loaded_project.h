@@ -3,8 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "model/project.h"
+#include "model/run_time_error.h"
 
 namespace quorvex::analysis {
 
@@ -13,5 +15,11 @@ namespace quorvex::analysis {
 // A file that cannot be read, or whose refresh pass fails, throws model::RunTimeError
 // with the number and message the program reports.
 model::Project loadProject(const std::filesystem::path& path);
+
+// Why the file that a save of the project writes would not load back: the run-time error
+// of the save, of the load or of its refresh pass (a value that then grows past single
+// precision is an overflow); nothing when it loads. An entry that would make the project
+// unloadable is refused with it.
+std::optional<model::RunTimeError> reloadFault(const model::Project& project);
 
 }  // namespace quorvex::analysis

@@ -84,9 +84,13 @@ RiskAnalysis analyseRisk(const model::Project& loaded, const RiskSettings& setti
 
     const FactorSampler sampler(settings.factors);
     analysis.trials.resize(settings.trials);
-    for (std::size_t i = 0; i < settings.trials; ++i) analysis.trials[i].factors = sampler.draw(settings.seed, i);
-    analysis.trialsRun = forEachIndex(
-        settings.trials, settings.threads, [&](std::size_t i) { runTrial(start, analysis.trials[i]); }, progress, stop);
+    // Each trial draws its factors as it starts, so that a stop is not held up by the
+    // draws of trials that will never run.
+    const auto drawAndRun = [&](std::size_t i) {
+        analysis.trials[i].factors = sampler.draw(settings.seed, i);
+        runTrial(start, analysis.trials[i]);
+    };
+    analysis.trialsRun = forEachIndex(settings.trials, settings.threads, drawAndRun, progress, stop);
     analysis.stopped = analysis.trialsRun < settings.trials;
 
     std::vector<double> values;

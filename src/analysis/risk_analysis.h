@@ -45,6 +45,10 @@ struct TrialResult {
 // still gives its life-cycle cost and capitalized value).
 std::optional<float> measured(const TrialResult& trial, RiskMeasure measure);
 
+// The trials of one analysis are kept in memory for the percentiles and the trials'
+// table, about 40 bytes each: the tools refuse more than this.
+inline constexpr std::size_t mostTrials = 10'000'000;
+
 struct RiskSettings {
     FactorModel factors = defaultFactorModel();
     std::uint64_t seed = 1;
@@ -60,7 +64,7 @@ struct RiskAnalysis {
     RiskMeasure measure = RiskMeasure::rateOfReturn;
     std::uint64_t seed = 1;
     std::optional<Hurdle> hurdle;
-    std::vector<TrialResult> trials;  // trial i at index i
+    std::vector<TrialResult> trials;  // trial i at index i (factors and all 0 when not run)
     std::size_t trialsRun = 0;
     std::size_t uncomputable = 0;  // trials run that gave no value of the measure
     bool stopped = false;          // the stop flag ended the trials early

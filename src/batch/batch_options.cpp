@@ -10,8 +10,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "analysis/risk_analysis.h"
 #include "batch/factor_options.h"
 #include "batch/help_formatter.h"
+#include "batch/terminal_text.h"
 
 namespace quorvex::batch {
 namespace {
@@ -30,9 +32,6 @@ unsigned coreCount() { return std::max(1u, std::thread::hardware_concurrency());
 // -j beyond this is a usage error; within it, more jobs than cores are the cores (the work
 // is calculation: more threads only wait).
 constexpr unsigned mostJobs = 1024;
-// The trials of one risk analysis are kept in memory for the percentiles and trials.csv:
-// about 40 bytes each.
-constexpr std::size_t mostTrials = 10'000'000;
 
 struct RiskArguments {
     std::size_t trials = 0;
@@ -79,7 +78,7 @@ void describe(CLI::App& app, BatchOptions& options, std::vector<std::string>& re
     app.add_option("-j,--jobs", options.jobs, "projects (or risk trials) computed at once; default: the cores")
         ->check(CLI::Range(1u, mostJobs));
     CLI::Option* trials = app.add_option("--risk", risk.trials, "risk analysis: N trials of the five factors")
-                              ->check(CLI::Range(std::size_t{1}, mostTrials));
+                              ->check(CLI::Range(std::size_t{1}, analysis::mostTrials));
     app.add_option("--seed", risk.seed, "seed of the risk trials, 0 to 18446744073709551615 (default 1)")
         ->needs(trials);
     app.add_option("--vary", risk.variations,
@@ -116,7 +115,7 @@ RiskOptions riskOptionsOf(const RiskArguments& risk)
 
 int usageError(std::ostream& err, const std::string& message)
 {
-    err << "quorvex-batch: " << message << "\n" << usageLine << "\nTry 'quorvex-batch --help' for more.\n";
+    err << "quorvex-batch: " << terminalText(message) << "\n" << usageLine << "\nTry 'quorvex-batch --help' for more.\n";
     return 2;
 }
 

@@ -15,6 +15,7 @@
 #include "batch/risk_text.h"
 #include "batch/solve_text.h"
 #include "batch/summary_table.h"
+#include "batch/terminal_text.h"
 #include "files/replacing_file.h"
 #include "model/run_time_error.h"
 
@@ -162,7 +163,7 @@ void Batch::openOutputs()
             throw std::runtime_error(errorText(error.number(), error.what()));
         }
     }
-    for (const std::string& file : options_.files) fileWidth_ = std::max(fileWidth_, file.size());
+    for (const std::string& file : options_.files) fileWidth_ = std::max(fileWidth_, terminalText(file).size());
     if (!options_.json) console_.out << summaryHeader(fileWidth_);
 }
 
@@ -184,8 +185,9 @@ Rendered Batch::render(ProjectOutcome outcome) const
         if (outcome.risk) rendered.out += riskText(*outcome.risk);
     }
     if (outcome.status == ProjectStatus::fileError)
-        rendered.err += "quorvex-batch: " + outcome.task.file + ": " + outcome.statusText + "\n";
-    for (const std::string& error : outcome.writeErrors) rendered.err += "quorvex-batch: " + error + "\n";
+        rendered.err += "quorvex-batch: " + terminalText(outcome.task.file + ": " + outcome.statusText) + "\n";
+    for (const std::string& error : outcome.writeErrors)
+        rendered.err += "quorvex-batch: " + terminalText(error) + "\n";
     if (periods_) rendered.periodRows = periodRows(outcome);
     if (trials_) rendered.trialRows = trialRows(outcome);
     return rendered;
@@ -210,7 +212,7 @@ void Batch::closeOutputs()
     if (options_.htmlDirectory) {
         std::vector<std::string> errors;
         writePage(fs::path(*options_.htmlDirectory) / "index.html", indexPage(index_), errors);
-        for (const std::string& error : errors) console_.err << "quorvex-batch: " << error << "\n";
+        for (const std::string& error : errors) console_.err << "quorvex-batch: " << terminalText(error) << "\n";
         anyFileError_ = anyFileError_ || !errors.empty();
     }
 }
@@ -218,7 +220,7 @@ void Batch::closeOutputs()
 void Batch::noteCsvError(const std::optional<std::string>& error)
 {
     if (!error) return;
-    console_.err << "quorvex-batch: " << *error << "\n";
+    console_.err << "quorvex-batch: " << terminalText(*error) << "\n";
     anyFileError_ = true;
 }
 
@@ -268,7 +270,7 @@ int Batch::run(const std::atomic<bool>* stop)
     try {
         openOutputs();
     } catch (const std::runtime_error& error) {
-        console_.err << "quorvex-batch: " << error.what() << "\n";
+        console_.err << "quorvex-batch: " << terminalText(error.what()) << "\n";
         return 2;
     }
     const std::vector<ProjectTask> tasks = tasksOf(options_.files);

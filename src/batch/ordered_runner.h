@@ -2,14 +2,17 @@
 // after items 0..i-1, on the calling thread, so the output is the same whatever the
 // number of threads. The makers stay at most a window of items ahead of the consumer,
 // so the memory held does not grow with the number of items.
+//
+// No lock is shared by the items: a maker takes the next index from a counter and puts
+// its item in the slot of the window that the index names; the consumer takes the slots
+// in turn. Each side blocks (C++20 atomic wait, no spinning) only when it must wait for
+// the other, on a counter that the other advances.
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <functional>
-#include <map>
-#include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -21,47 +24,83 @@ template <typename Item>
 std::size_t runInOrder(std::size_t count, unsigned threads, const std::function<Item(std::size_t)>& make,
                        const std::function<void(std::size_t, Item&)>& consume, const std::atomic<bool>* stop = nullptr)
 {
-    const std::size_t window = 4 * static_cast<std::size_t>(threads);
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::map<std::size_t, Item> made;
-    std::size_t next = 0;      // the next item to make
-    std::size_t consumed = 0;  // the next item to consume
-    unsigned running = threads;
+    struct Slot {
+        std::optional<Item> item;
+        std::atomic<bool> ready{false};
+    };
+    // A window wider than the threads, so that a maker held up (by the machine's other
+    // work) does not soon hold up the rest.
+    const std::size_t window = 4 * static_cast<std::size_t>(threads) + 256;
+    std::vector<Slot> slots(window);
+    std::atomic<std::size_t> next{0};      // the next item to make
+    std::atomic<std::size_t> consumed{0};  // the next item to consume
+    std::atomic<unsigned> running{threads};
+    // Advanced whenever the waiting side may go on: an item made or a maker ended (for the
+    // consumer), an item consumed or a maker ended (for the makers).
+    std::atomic<unsigned> madeOrEnded{0};
+    std::atomic<unsigned> consumedOrEnded{0};
     const auto stopped = [&] { return stop && stop->load(); };
+    const auto advance = [](std::atomic<unsigned>& counter, bool everyone) {
+        counter.fetch_add(1, std::memory_order_release);
+        if (everyone)
+            counter.notify_all();
+        else
+            counter.notify_one();
+    };
+
     const auto maker = [&] {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            changed.wait(lock, [&] { return next >= count || stopped() || next < consumed + window; });
-            if (next >= count || stopped()) break;
-            const std::size_t index = next++;
-            lock.unlock();
-            Item item = make(index);
-            lock.lock();
-            made.emplace(index, std::move(item));
-            changed.notify_all();
+        while (!stopped()) {
+            const std::size_t index = next.fetch_add(1);
+            if (index >= count) break;
+            bool inWindow = false;
+            while (!stopped()) {
+                const unsigned seen = consumedOrEnded.load(std::memory_order_acquire);
+                if (index < consumed.load(std::memory_order_acquire) + window) {
+                    inWindow = true;
+                    break;
+                }
+                consumedOrEnded.wait(seen);
+            }
+            if (!inWindow) break;
+            Slot& slot = slots[index % window];
+            slot.item.emplace(make(index));
+            slot.ready.store(true, std::memory_order_release);
+            advance(madeOrEnded, false);
         }
-        --running;
-        changed.notify_all();
+        running.fetch_sub(1);
+        advance(madeOrEnded, false);
+        advance(consumedOrEnded, true);
     };
     std::vector<std::jthread> pool;
     for (unsigned i = 0; i < threads; ++i) pool.emplace_back(maker);
-    std::unique_lock lock(mutex);
-    while (consumed < count) {
-        changed.wait(lock, [&] { return made.count(consumed) > 0 || running == 0; });
-        const auto found = made.find(consumed);
-        if (found == made.end()) break;
-        Item item = std::move(found->second);
-        made.erase(found);
-        lock.unlock();
-        consume(consumed, item);
-        lock.lock();
-        ++consumed;
-        changed.notify_all();
+
+    std::size_t done = 0;
+    while (done < count) {
+        Slot& slot = slots[done % window];
+        bool made = false;
+        for (;;) {
+            const unsigned seen = madeOrEnded.load(std::memory_order_acquire);
+            if (slot.ready.load(std::memory_order_acquire)) {
+                made = true;
+                break;
+            }
+            if (running.load() == 0) {
+                made = slot.ready.load(std::memory_order_acquire);
+                break;
+            }
+            madeOrEnded.wait(seen);
+        }
+        if (!made) break;
+        Item item = std::move(*slot.item);
+        slot.item.reset();
+        slot.ready.store(false, std::memory_order_relaxed);
+        consume(done, item);
+        ++done;
+        consumed.store(done, std::memory_order_release);
+        advance(consumedOrEnded, true);
     }
-    lock.unlock();
     pool.clear();
-    return consumed;
+    return done;
 }
 
 }  // namespace quorvex::batch

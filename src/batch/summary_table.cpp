@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "batch/terminal_text.h"
 #include "report/report_values.h"
 #include "text/cp437.h"
 
@@ -51,7 +52,7 @@ std::string summaryHeader(std::size_t fileWidth)
 
 std::string summaryRow(const ProjectOutcome& outcome, std::size_t fileWidth)
 {
-    std::string row = column(outcome.task.file, fileWidth);
+    std::string row = column(terminalText(outcome.task.file), fileWidth);
     row += outcome.loaded ? titleColumn(outcome.project.projectTitle) : column("", titleWidth);
     row += column(outcome.loaded ? modeName(outcome.project) : "", 4);
     if (outcome.status == ProjectStatus::ok) {
@@ -65,7 +66,7 @@ std::string summaryRow(const ProjectOutcome& outcome, std::size_t fileWidth)
     } else {
         row += column("", 4) + column("", 8) + column("", 12) + column("", 18) + column("", 15);
     }
-    return row + outcome.statusText + "\n";
+    return row + terminalText(outcome.statusText) + "\n";
 }
 
 }  // namespace quorvex::batch

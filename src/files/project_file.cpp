@@ -66,10 +66,13 @@ public:
         line_ += text::numberText(value);
         if (printNumberForm) line_ += ' ';
     }
-    void field(const std::string& text)
+    // A text between double quotes when it holds a comma, or when keepBlanks and it
+    // starts or ends with a blank, which the reader drops from a text without quotes.
+    void field(const std::string& text, bool keepBlanks = false)
     {
         separate();
-        line_ += text.find(',') == std::string::npos ? text : '"' + text + '"';
+        const bool padded = keepBlanks && !text.empty() && (text.front() == ' ' || text.back() == ' ');
+        line_ += text.find(',') == std::string::npos && !padded ? text : '"' + text + '"';
     }
     // A text followed by the comma that ends a label line.
     void label(const std::string& text)
@@ -114,7 +117,7 @@ void writeProjectFile(const model::Project& project, std::ostream& output)
     LineWriter line(output);
     line.field(std::string(currentVersion));
     line.endLine();
-    line.field(project.projectTitle);
+    line.field(project.projectTitle, true);
     line.field(project.analysisPeriods);
     line.field(project.projectLife);
     line.endLine();

@@ -1,6 +1,7 @@
 #include "files/recovery_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -80,7 +81,11 @@ fs::path defaultRecoveryFolder()
     if (state != nullptr && fs::path(state).is_absolute()) return fs::path(state) / recovered;
     const char* home = std::getenv("HOME");
     if (home != nullptr && fs::path(home).is_absolute()) return fs::path(home) / ".local" / "state" / recovered;
-    return {};
+    // No home to keep it in: a folder of the user's own in the temporary folder, so that
+    // a change is still kept (writeRecoveryFile refuses it when another user made it).
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    return (error ? fs::path("/tmp") : temporary) / ("quorvex-" + std::to_string(::geteuid())) / "recovered";
 }
 
 // Makes the folder and those above it that are missing, each for the user alone: the
@@ -93,11 +98,24 @@ void makePrivateFolders(const fs::path& folder)
         raiseFromErrno(errno, "making the recovery folder " + folder.string());
 }
 
+// The projects are written only into a folder of this user's that no one else may
+// change: in a shared folder such as the temporary one, another user could have made it
+// first to read them or to plant links.
+void refuseForeignFolder(const fs::path& folder)
+{
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0) raiseFromErrno(errno, "the recovery folder " + folder.string());
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        raise(fileError::permissionDenied,
+              "the recovery folder " + folder.string() + " is not a folder of this user's that only the user may change");
+}
+
 fs::path writeRecoveryFile(const model::Project& project, const fs::path& folder, std::time_t when,
                            FileSystem& fileSystem)
 {
     std::error_code error;
     makePrivateFolders(folder);
+    refuseForeignFolder(folder);
     const std::string stem = timePart(when);
     const std::string title = "-" + titlePart(project.projectTitle) + extension;
     fs::path target = folder / (stem + title);

@@ -30,13 +30,16 @@ void flushFolder(const fs::path& folder)
 }
 
 // The file a path names once its symbolic links are followed (as many as the host
-// follows in one open).
+// follows in one open). Only links of this user's (or root's) are followed: a link that
+// another user planted in a shared folder must not aim the write at a file of ours.
 fs::path resolvedTarget(fs::path target)
 {
     constexpr int mostLinks = 40;
     for (int link = 0; link < mostLinks; ++link) {
         struct stat info {};
         if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
+        if (info.st_uid != ::geteuid() && info.st_uid != 0)
+            raise(fileError::permissionDenied, target.string() + " is a link that another user made: not followed");
         std::error_code error;
         const fs::path named = fs::read_symlink(target, error);
         if (error) raiseFromErrno(error.value(), "reading the link " + target.string());

@@ -10,7 +10,7 @@
 //   another user can neither predict it nor plant a link there. One that a killed
 //   process left behind is removed by the next replacement in the same folder.
 // - A target that is a symbolic link is resolved first: the file it names is replaced
-//   and the link stays.
+//   and the link stays. A link that another user made (not root) is refused, not followed.
 // - The replaced file keeps its permission bits, and its owner and group where the
 //   process may give them.
 // - A target with more than one hard link is written in place once the staging file

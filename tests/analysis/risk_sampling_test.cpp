@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <stdexcept>
 #include <vector>
@@ -168,6 +169,30 @@ TEST(RiskStatistics, FiguresOfASmallSampleWorkedByHand)
     EXPECT_DOUBLE_EQ(figures.missProbability->value, 0.2);
     EXPECT_NEAR(figures.missProbability->standardError, std::sqrt(0.2 * 0.8 / 10), 1e-12);
     EXPECT_FALSE(riskFigures(values, std::nullopt).missProbability);
+}
+
+TEST(RiskStatistics, ThePercentilesOfShuffledResultsAreThoseOfTheSortedOnes)
+{
+    // Results in trial order and sorted give the same order statistics, whatever the
+    // count: the figures select them without sorting.
+    for (const std::size_t count : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{1000}, std::size_t{100001}}) {
+        std::vector<double> results(count);
+        std::uint64_t state = 12345;
+        for (double& result : results) {
+            state = state * 6364136223846793005u + 1442695040888963407u;
+            result = static_cast<double>(state >> 11) / 9007199254740992.0;
+        }
+        std::vector<double> sorted = results;
+        std::sort(sorted.begin(), sorted.end());
+        const RiskFigures shuffled = riskFigures(results, std::nullopt);
+        const RiskFigures ordered = riskFigures(sorted, std::nullopt);
+        for (const auto part : {&RiskFigures::p5, &RiskFigures::p10, &RiskFigures::p50, &RiskFigures::p90, &RiskFigures::p95}) {
+            EXPECT_EQ((shuffled.*part).value, (ordered.*part).value) << count;
+            EXPECT_EQ((shuffled.*part).standardError, (ordered.*part).standardError) << count;
+        }
+        EXPECT_DOUBLE_EQ(shuffled.p50.value, percentile(sorted, 0.5)) << count;
+        EXPECT_NEAR(shuffled.mean.value, ordered.mean.value, 1e-12) << count;
+    }
 }
 
 }  // namespace

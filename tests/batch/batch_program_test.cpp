@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,12 +102,18 @@ TEST(BatchProgram, ExitStatusesAndNoProgressBarThroughAPipe)
     EXPECT_EQ(runProgram({"--nonsense"}).status, 2);
 }
 
-TEST(BatchProgram, CtrlCStopsARiskAnalysisAndReportsTheTrialsDone)
+TEST(BatchProgram, CtrlCStopsARiskAnalysisAtOnceAndReportsTheTrialsDone)
 {
+    const auto started = std::chrono::steady_clock::now();
     const ProgramRun run =
-        runProgram({"--risk", "2000000", testing::samplePath("FLEET.DTA")}, std::chrono::milliseconds(400));
+        runProgram({"--risk", "10000000", testing::samplePath("FLEET.DTA")}, std::chrono::milliseconds(400));
+    const auto late = std::chrono::steady_clock::now() - started - std::chrono::milliseconds(400);
+    std::cout << "ended " << std::chrono::duration_cast<std::chrono::milliseconds>(late).count()
+              << " ms after SIGINT\n";
+    // Generous for a loaded machine: drawing every trial first took 37 s.
+    EXPECT_LT(late, std::chrono::milliseconds(5000)) << "the trials not yet drawn hold up no stop";
     EXPECT_EQ(run.status, 130) << run.err;
-    EXPECT_NE(run.out.find("trials run of 2000000"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("trials run of 10000000"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("(stopped)"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("stopped after 1 of 1 projects"), std::string::npos) << run.err;
 }
@@ -177,6 +184,14 @@ TEST(BatchProgram, ALinkPlantedInTheCsvFolderByAnotherUserIsNotFollowed)
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(csv / name))) << name;
         EXPECT_TRUE(testing::fileContents(csv / name).starts_with(header)) << name;
     }
+    // A link in the place of the output itself is not followed either.
+    fs::remove(csv / "periods.csv");
+    ASSERT_TRUE(testing::asOtherUser(
+        [&] { return ::symlink((folder.folder() / "precious").c_str(), (csv / "periods.csv").c_str()) == 0; }));
+    const ProgramRun linked = runProgram({"--csv", csv.string(), testing::samplePath("FLEET.DTA")});
+    EXPECT_EQ(linked.status, 2);
+    EXPECT_NE(linked.err.find("is a link that another user made"), std::string::npos) << linked.err;
+    EXPECT_EQ(folder.contents("precious"), "the user's own file");
 }
 
 TEST(BatchProgram, TwoRunsIntoOneCsvFolderLeaveOneWholeFile)

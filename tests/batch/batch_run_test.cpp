@@ -244,6 +244,16 @@ TEST(BatchRun, TextCellsOfTheCsvThatReadAsFormulasAreText)
     EXPECT_EQ(rows.find(",'-"), std::string::npos);
 }
 
+TEST(BatchRun, ControlCharactersOfFileNamesReachTheTerminalEscaped)
+{
+    const std::string file = "/no/such/\x1B]0;owned\x07\x1B[2J.DTA";
+    const testing::BatchResult result = runBatchWith({file});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("/no/such/\\x1B]0;owned\\x07\\x1B[2J.DTA: error 53"), std::string::npos) << result.err;
+    for (const std::string& text : {result.out, result.err})
+        EXPECT_EQ(text.find_first_of("\x07\x1B"), std::string::npos) << text;
+}
+
 TEST(BatchRun, AProgressBarOnATerminalOnlyForMoreThanAFewProjects)
 {
     std::vector<std::string> many = allSamples();

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <ctime>
 #include <filesystem>
 
+#include "files/file_errors.h"
 #include "files/project_store.h"
+#include "support/other_user.h"
 #include "support/run_time_errors.h"
 #include "support/sample_project.h"
 #include "support/scoped_environment.h"
@@ -31,11 +35,19 @@ TEST(RecoveryFile, TheFolderIsTheStateFolderOfTheUser)
         {std::nullopt, "/home/ann", "/home/ann/.local/state/quorvex/recovered"},
         {"relative/state", "/home/ann", "/home/ann/.local/state/quorvex/recovered"},
         {"", "/home/ann", "/home/ann/.local/state/quorvex/recovered"},
-        {std::nullopt, std::nullopt, ""},
+        // No home: a folder of the user's own in the temporary folder.
+        {std::nullopt, std::nullopt, "TMPDIR/quorvex-UID/recovered"},
+        {std::nullopt, "", "TMPDIR/quorvex-UID/recovered"},
+        {std::nullopt, "relative/home", "TMPDIR/quorvex-UID/recovered"},
     };
+    const TestFileSystem scratch;
+    ScopedEnvironment temporary("TMPDIR", scratch.folder().string());
     for (const auto& c : cases) {
         ScopedEnvironment state("XDG_STATE_HOME", c.state), home("HOME", c.home);
-        EXPECT_EQ(defaultRecoveryFolder(), fs::path(c.folder)) << c.folder;
+        std::string folder = c.folder;
+        if (folder.starts_with("TMPDIR"))
+            folder = (scratch.folder() / ("quorvex-" + std::to_string(::geteuid())) / "recovered").string();
+        EXPECT_EQ(defaultRecoveryFolder(), fs::path(folder)) << c.folder;
     }
 }
 
@@ -71,6 +83,25 @@ TEST(RecoveryFile, TheFoldersItMakesAndItsFilesAreForTheUserAlone)
     for (const fs::path& made : {folder.parent_path().parent_path(), folder.parent_path(), folder})
         EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
     EXPECT_EQ(fs::status(written).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(RecoveryFile, AFolderThatAnotherUserMadeOrMayChangeIsRefused)
+{
+    TestFileSystem files;
+    const fs::path shared = files.folder() / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all);
+    EXPECT_EQ(testing::errorNumberOf([&] { writeRecoveryFile(testing::sampleProject(), shared, noon, files); }),
+              fileError::permissionDenied);
+    if (const auto why = testing::whyNoOtherUser()) GTEST_SKIP() << *why;
+    const fs::path theirs = files.folder() / "theirs";
+    fs::create_directory(theirs);
+    fs::permissions(theirs, fs::perms::owner_all);
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_EQ(::chown(theirs.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    EXPECT_EQ(testing::errorNumberOf([&] { writeRecoveryFile(testing::sampleProject(), theirs, noon, files); }),
+              fileError::permissionDenied);
+    EXPECT_TRUE(fs::is_empty(theirs));
 }
 
 TEST(RecoveryFile, KeepsTheNewestFiftyAndNothingElseOfTheFolderIsTouched)

@@ -235,6 +235,19 @@ TEST(ItemEntry, AnEntryThatGrowsAValueBeyondSinglePrecisionIsRefusedAndPutBack)
     }
 }
 
+TEST(ItemEntry, AnEntryAfterWhichTheFileWouldNotLoadBackIsRefusedAndPutBack)
+{
+    // Units that the refresh pass of a load multiplies past single precision.
+    EditedSample refused("4\rF3E38\r");
+    EXPECT_NE(refused.text().find(" 6 unknown error"), std::string::npos) << refused.text();
+    EXPECT_NE(refused.text().find("the file would not load back"), std::string::npos) << refused.text();
+    EditedSample after("4\rF3E38\r ");
+    ScriptedApp untouched;
+    testing::loadSample(untouched, "APARTMNT.DTA");
+    EXPECT_EQ(testing::written(after.project()), testing::written(untouched.app.project));
+    EXPECT_TRUE(after.waitsForALineNumber()) << after.text();
+}
+
 TEST(ItemEntry, TheCurvesItemLeadsToTheCurves)
 {
     ScriptedApp scripted;
