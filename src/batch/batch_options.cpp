@@ -6,11 +6,13 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
 #include "analysis/risk_analysis.h"
 #include "batch/factor_options.h"
+#include "batch/help_formatter.h"
 #include "batch/terminal_text.h"
 
 namespace quorvex::batch {
@@ -69,7 +71,7 @@ void describe(CLI::App& app, BatchOptions& options, std::vector<std::string>& re
         ->check(CLI::IsMember(reportForms))
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    app.add_option("--out", options.outDirectory, "folder for the reports")->check(CLI::ExistingDirectory);
+    app.add_option("--out", options.outDirectory, "folder for the reports, made when missing");
     app.add_flag("--json", options.json, "JSON lines on standard output instead of the table");
     app.add_option("--csv", options.csvDirectory, "folder for periods.csv (and trials.csv with --risk)");
     app.add_option("--html", options.htmlDirectory, "folder for a page per project and index.html");
@@ -122,6 +124,7 @@ int usageError(std::ostream& err, const std::string& message)
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     CLI::App app("quorvex-batch", "quorvex-batch");
+    app.formatter(std::make_shared<HelpFormatter>());
     BatchOptions options;
     options.jobs = coreCount();
     std::vector<std::string> reports;

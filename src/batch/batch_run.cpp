@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "batch/csv_rows.h"
@@ -87,13 +87,20 @@ void writePage(const fs::path& target, const std::string& page, std::vector<std:
 // dropped and the old file stays.
 class CsvFile {
 public:
-    CsvFile(fs::path target, const std::string& header) : target_(std::move(target)), file_(std::in_place, target_, files::hostFileSystem())
+    CsvFile(fs::path target, const std::string& header)
+        : target_(std::move(target)), file_(std::in_place, target_, files::hostFileSystem())
     {
         file_->write(header);
     }
     // The error message of the first failure, or nothing.
-    std::optional<std::string> write(const std::string& rows) { return attempt([&] { file_->write(rows); }); }
-    std::optional<std::string> commit() { return attempt([&] { file_->commit(); }); }
+    std::optional<std::string> write(const std::string& rows)
+    {
+        return attempt([&] { file_->write(rows); });
+    }
+    std::optional<std::string> commit()
+    {
+        return attempt([&] { file_->commit(); });
+    }
 
 private:
     template <typename Step>
@@ -141,7 +148,8 @@ private:
 
 void Batch::openOutputs()
 {
-    for (const std::optional<std::string>* folder : {&options_.csvDirectory, &options_.htmlDirectory}) {
+    for (const std::optional<std::string>* folder :
+         {&options_.outDirectory, &options_.csvDirectory, &options_.htmlDirectory}) {
         if (!*folder) continue;
         std::error_code error;
         fs::create_directories(**folder, error);

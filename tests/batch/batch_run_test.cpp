@@ -144,7 +144,7 @@ TEST(BatchRun, UsageErrorsHelpAndVersion)
     };
     const UsageCase cases[] = {
         {{"--help"}, 0, "Usage: quorvex-batch"},
-        {{"--version"}, 0, "quorvex-batch 1.0"},
+        {{"--version"}, 0, "quorvex-batch 3.21\n"},
         {{}, 2, "usage: quorvex-batch [OPTIONS] FILE.DTA..."},
         {{"--frobnicate", "X.DTA"}, 2, "--frobnicate"},
         {{"--report", "landscape", "X.DTA"}, 2, "landscape"},
@@ -177,6 +177,9 @@ TEST(BatchRun, UsageErrorsHelpAndVersion)
             EXPECT_NE(result.err.find("usage: "), std::string::npos) << result.err;
         }
     }
+    const std::vector<std::string> help = linesOf(runBatchWith({"--help"}).out);
+    EXPECT_GT(help.size(), 20u);
+    for (const std::string& line : help) EXPECT_LE(line.size(), 80u) << line;
 }
 
 TEST(BatchRun, EveryProjectHasItsOwnPageAndReportsAndTheLinksAreRelativePaths)
@@ -185,14 +188,13 @@ TEST(BatchRun, EveryProjectHasItsOwnPageAndReportsAndTheLinksAreRelativePaths)
     fs::create_directories(folder.folder() / "sub");
     const std::string fleet = fileContents(samplePath("FLEET.DTA"));
     std::vector<std::string> files;
-    for (const char* name : {"A.DTA", "sub/A.DTA", "A-2.DTA", "index.DTA", "javascript:alert(1);window.DTA", "a#b.DTA",
-                             "100%.DTA"}) {
+    for (const char* name :
+         {"A.DTA", "sub/A.DTA", "A-2.DTA", "index.DTA", "javascript:alert(1);window.DTA", "a#b.DTA", "100%.DTA"}) {
         folder.put(name, fleet);
         files.push_back((folder.folder() / name).string());
     }
     const fs::path html = folder.folder() / "html";
-    const fs::path reports = folder.folder() / "reports";
-    fs::create_directory(reports);
+    const fs::path reports = folder.folder() / "reports";  // made by --out, as --html makes its folder
     std::vector<std::string> arguments = {"--html", html.string(), "--report", "pagewise", "--out", reports.string()};
     arguments.insert(arguments.end(), files.begin(), files.end());
     ASSERT_EQ(runBatchWith(arguments).status, 0);
@@ -201,7 +203,8 @@ TEST(BatchRun, EveryProjectHasItsOwnPageAndReportsAndTheLinksAreRelativePaths)
     const std::string index = fileContents(html / "index.html");
     const std::regex link("<a href=\"([^\"]*)\">([^<]*)</a>");
     std::set<std::string> pages;
-    for (auto match = std::sregex_iterator(index.begin(), index.end(), link); match != std::sregex_iterator(); ++match) {
+    for (auto match = std::sregex_iterator(index.begin(), index.end(), link); match != std::sregex_iterator();
+         ++match) {
         const std::string href = (*match)[1];
         ASSERT_TRUE(href.starts_with("./")) << href;
         ASSERT_EQ(href.find_first_not_of("./-_~%0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
