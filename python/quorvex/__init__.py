@@ -8,7 +8,7 @@ as the program does, and many project files calculated on a Dask cluster.
     trials = quorvex.risk(project, 1000, vary={"price": "tri:0.8,1,1.2"}, seed=1)
 """
 
-from ._core import FIGURE_NAMES, Project, Result, load, new, risk
+from ._core import FIGURE_NAMES, Project, Result, __version__, load, new, risk
 from .errors import ArithmeticFault, CannotCompute, EntryRefused, Error, FileError, NoAnalysisMode
 
 __all__ = [
@@ -21,6 +21,7 @@ __all__ = [
     "NoAnalysisMode",
     "Project",
     "Result",
+    "__version__",
     "load",
     "new",
     "risk",

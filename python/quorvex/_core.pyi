@@ -14,6 +14,7 @@ PathLike = Union[str, os.PathLike[str]]
 PeriodEntries = Union[Mapping[float, float], Iterable[tuple[float, float]]]
 
 FIGURE_NAMES: tuple[str, ...]
+__version__: str
 
 def load(path: PathLike) -> Project: ...
 def new(

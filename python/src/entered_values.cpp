@@ -1,10 +1,13 @@
 #include "entered_values.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "errors.h"
 #include "model/entry_rules.h"
 #include "model/period_extension.h"
+#include "model/project_fields.h"
+#include "python_text.h"
 #include "text/letter_key.h"
 #include "text/number_text.h"
 
@@ -59,6 +62,14 @@ void checkLife(float life)
         refuseEntry("the project life (project_life) is taken from 3 periods up, not" + text::numberText(life));
 }
 
+// A number in its shortest form for a message: 30, 0.3, 1e+06.
+std::string shortText(double number)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", number);
+    return text;
+}
+
 // A life longer than the time frame is cut to it.
 void cutLifeToTimeFrame(model::Project& project)
 {
@@ -74,10 +85,29 @@ const EnteredNumber* enteredNumber(Number member)
     return nullptr;
 }
 
+// A rate is a fraction a period: above -1, where nothing is left to compound or discount,
+// and at most 1 (100 %). A larger fraction is nearly always a percent typed from habit,
+// which would overflow the calculation or leave it no rate; the refusal names the
+// fraction meant.
+void checkRate(const EnteredNumber& entered, float rate, bool typedAsPercent)
+{
+    const float scale = typedAsPercent ? 100.0f : 1.0f;
+    if (rate > -scale && rate <= scale) return;
+    const std::string name = pythonNameOf(model::numberFields(), entered.member);
+    if (typedAsPercent)
+        refuseEntry(name + " is typed as a percent a period in new(), above -100 and at most 100, not " +
+                    shortText(rate));
+    std::string message = name + " is a fraction a period, above -1 and at most 1, not " + shortText(rate);
+    if (rate > 1.0f && rate <= 100.0f)
+        message += ": for " + shortText(rate) + " % give " + shortText(static_cast<double>(rate) / 100);
+    refuseEntry(message);
+}
+
 void storeNumber(model::Project& project, const EnteredNumber& entered, float value)
 {
     if (entered.entry == Entry::timeFrame) checkTimeFrame(value);
     if (entered.entry == Entry::life) checkLife(value);
+    if (entered.percent) checkRate(entered, value, false);
     project.*entered.member = value;
     for (const Number copy : entered.copies)
         if (copy) project.*copy = value;

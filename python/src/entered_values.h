@@ -25,7 +25,7 @@ enum class Entry {
 struct EnteredNumber {
     Number member;
     Entry entry;
-    bool percent;                         // typed as a percent in quorvex.new()
+    bool percent;                         // a rate, typed as a percent in quorvex.new()
     std::array<Number, 2> copies;         // values that take the same entry
     void (*derive)(model::ProjectData&);  // what the entry derives from it at once
 };
@@ -33,9 +33,14 @@ struct EnteredNumber {
 // The entry of a number that can be set by name; nullptr for a read-only one.
 const EnteredNumber* enteredNumber(Number member);
 
-// Sets the number as its screen does (a rate as its fraction; refusals raise
-// EntryRefused).
+// Sets the number as its screen does (a rate as its fraction, above -1 and at most 1;
+// refusals raise EntryRefused).
 void setNumber(model::Project& project, const EnteredNumber& entered, float value);
+
+// Refuses (EntryRefused) a rate outside its range, naming the fraction a percent
+// stands for: a fraction above -1 and at most 1, or, typed as a percent, above -100 and
+// at most 100.
+void checkRate(const EnteredNumber& entered, float rate, bool typedAsPercent);
 
 // Stores the value (a rate as its fraction) into the number, its copies and what it
 // derives at once, with its refusals, but without the period extension: the guided

@@ -40,6 +40,9 @@ void translateRunTimeErrors()
             if (thrown) std::rethrow_exception(thrown);
         } catch (const model::RunTimeError& error) {
             setError(errorClassOf(error.number()), error.number(), error.what());
+        } catch (const py::cast_error& error) {
+            // A value of the wrong type that no setter named: a TypeError, as Python gives it.
+            PyErr_SetString(PyExc_TypeError, error.what());
         }
     });
 }

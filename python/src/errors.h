@@ -15,7 +15,8 @@ namespace quorvex::python {
 [[noreturn]] void refuseEntry(const std::string& message);
 
 // Turns model::RunTimeError into ArithmeticFault (5, 6, 11) or FileError (any other
-// number) wherever the module's C++ code lets it out.
+// number) wherever the module's C++ code lets it out, and a failed conversion of a
+// Python value into a TypeError.
 void translateRunTimeErrors();
 
 }  // namespace quorvex::python

@@ -10,6 +10,7 @@
 PYBIND11_MODULE(_core, module)
 {
     module.doc() = "QUORVEX capital budgeting: projects loaded, built, calculated and reported as the program does.";
+    module.attr("__version__") = QUORVEX_VERSION;
     quorvex::python::translateRunTimeErrors();
     quorvex::python::bindResult(module);
     quorvex::python::bindProject(module);

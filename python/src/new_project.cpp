@@ -92,8 +92,16 @@ void enterLabels(Project& project, const Entries& entries)
 {
     const py::object labels = entries.take("line_labels");
     if (!labels) return;
-    for (const auto& [index, label] : labels.cast<py::dict>())
+    if (!py::isinstance<py::dict>(labels))
+        throw py::type_error("line_labels takes a dict of label number (1 to 10) to str, not " + typeNameOf(labels));
+    for (const auto& [index, label] : labels.cast<py::dict>()) {
+        if (!py::isinstance<py::int_>(index) || py::isinstance<py::bool_>(index))
+            throw py::type_error("line_labels numbers the labels by int (1 to 10), not " + typeNameOf(index));
+        if (!py::isinstance<py::str>(label))
+            throw py::type_error("line label " + py::repr(index).cast<std::string>() + " takes a str, not " +
+                                 typeNameOf(label));
         setLineLabel(project, index.cast<int>(), label.cast<py::str>());
+    }
 }
 
 // The title, the time frame and life, and the analysis mode: refused as their steps
@@ -101,11 +109,11 @@ void enterLabels(Project& project, const Entries& entries)
 void enterHeading(Project& project, const Entries& entries)
 {
     const py::object title = entries.take("project_title");
-    if (title) setText(project, &P::projectTitle, encodeCp437(title.cast<py::str>()));
+    if (title) setText(project, &P::projectTitle, projectText(title, "project_title"));
     storeNumber(project, *enteredNumber(&P::analysisPeriods), entries.number("analysis_periods"));
     storeNumber(project, *enteredNumber(&P::projectLife), entries.number("project_life"));
     const py::object option = entries.take("analysis_option");
-    const std::string answer = option ? encodeCp437(option.cast<py::str>()) : "";
+    const std::string answer = option ? projectText(option, "analysis_option") : "";
     if (!model::chooseAnalysisMode(project, answer))
         refuseEntry("the analysis option is one of RR, LC and PV (or rr, lc, pv), not \"" + answer + "\"");
     project.analysisOption = answer;
@@ -116,6 +124,7 @@ void enterNumbers(Project& project, const Entries& entries)
     for (const Number member : guidedNumbers) {
         const EnteredNumber& entered = *enteredNumber(member);
         const float typed = entries.number(numberName(member));
+        if (entered.percent) checkRate(entered, typed, true);
         storeNumber(project, entered, entered.percent ? model::percentAsFraction(typed) : typed);
     }
 }
@@ -135,9 +144,10 @@ void enterCurves(Project& project, const Entries& entries)
     const auto curve = [&](const char* name, void (*apply)(Project&)) {
         const py::object given = entries.take(name);
         if (!given) return false;
-        const auto [percent, rate] = given.cast<std::pair<py::object, py::object>>();
-        project.curvePercent = projectNumber(percent, std::string(name) + " percent");
-        project.curveRate = projectNumber(rate, std::string(name) + " rate");
+        if (!py::isinstance<py::sequence>(given) || py::isinstance<py::str>(given) || py::len(given) != 2)
+            throw py::type_error(std::string(name) + " takes a (percent, rate) pair, not " + typeNameOf(given));
+        project.curvePercent = projectNumber(given[py::int_(0)], std::string(name) + " percent");
+        project.curveRate = projectNumber(given[py::int_(1)], std::string(name) + " rate");
         apply(project);
         return true;
     };

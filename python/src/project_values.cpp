@@ -102,8 +102,8 @@ void bindTexts(py::class_<Project>& project)
         }
         project.def_property(
             name.c_str(), get,
-            [member, name](Project& p, const py::str& value) {
-                const std::string text = encodeCp437(value);
+            [member, name](Project& p, py::handle value) {
+                const std::string text = projectText(value, name);
                 enterLoadable(p, name, [&] { setText(p, member, text); });
             },
             doc.c_str());
@@ -111,10 +111,16 @@ void bindTexts(py::class_<Project>& project)
 }
 
 // 201 values for periods 0 to 200, each refused as a number is.
-model::Series seriesOf(const py::array_t<float, py::array::forcecast>& values, const std::string& name)
+model::Series seriesOf(py::handle given, const std::string& name)
 {
-    if (values.ndim() != 1 || values.size() != model::maxPeriods + 1)
-        throw py::value_error(name + " takes 201 values, one for each period 0 to 200");
+    const std::string expected = name + " takes 201 numbers, one for each period 0 to 200";
+    // numpy takes a lone value (None too) as an array of no dimension.
+    const auto values = py::array_t<float, py::array::forcecast>::ensure(given);
+    if (!values || values.ndim() == 0) {
+        PyErr_Clear();
+        throw py::type_error(expected + ", not " + typeNameOf(given));
+    }
+    if (values.ndim() != 1 || values.size() != model::maxPeriods + 1) throw py::value_error(expected);
     model::Series series{};
     for (py::ssize_t period = 0; period < values.size(); ++period)
         series[static_cast<std::size_t>(period)] = projectNumber(values.at(period), name);
@@ -133,7 +139,7 @@ void bindSeries(py::class_<Project>& project)
                                 "period lists do.";
         project.def_property(
             name.c_str(), [member](py::object self) { return viewOf(self.cast<Project&>().*member, self, true); },
-            [member, name](Project& p, const py::array_t<float, py::array::forcecast>& values) {
+            [member, name](Project& p, py::handle values) {
                 const model::Series series = seriesOf(values, name);
                 enterLoadable(p, name, [&] { p.*member = series; });
             },

@@ -11,12 +11,18 @@
 
 namespace quorvex::python {
 
-// A number as the single-precision value the project keeps. Refuses (EntryRefused) what
-// no entry screen takes: not a number, an infinity, a value beyond single precision.
+// A number as the single-precision value the project keeps, "what" naming it in the
+// messages. What is not a number (a str, a bool, None) is a TypeError; what no entry
+// screen takes (not a number, an infinity, a value beyond single precision) is refused
+// (EntryRefused).
 float projectNumber(double value, const std::string& what);
 float projectNumber(pybind11::handle value, const std::string& what);
 
-// The entries of a period list: a mapping of period to amount, or pairs of them.
+// The name of a Python value's type, for messages ("str", "NoneType").
+std::string typeNameOf(pybind11::handle value);
+
+// The entries of a period list: a mapping of period to amount, or pairs of them (a
+// TypeError otherwise).
 std::vector<PeriodEntry> periodEntries(pybind11::handle entries, const std::string& what);
 
 }  // namespace quorvex::python

@@ -20,6 +20,13 @@ std::string encodeCp437(const py::str& text)
     return py::reinterpret_steal<py::bytes>(bytes);
 }
 
+std::string projectText(py::handle value, const std::string& what)
+{
+    if (!py::isinstance<py::str>(value))
+        throw py::type_error(what + " takes a str, not " + std::string(Py_TYPE(value.ptr())->tp_name));
+    return encodeCp437(py::reinterpret_borrow<py::str>(value));
+}
+
 std::string snakeCase(std::string_view camelCase)
 {
     std::string name;

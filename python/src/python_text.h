@@ -20,6 +20,10 @@ pybind11::str decodeCp437(std::string_view bytes);
 // UnicodeEncodeError.
 std::string encodeCp437(const pybind11::str& text);
 
+// A str given for the value that "what" names as code page 437 bytes; anything but a
+// str is a TypeError that names the value.
+std::string projectText(pybind11::handle value, const std::string& what);
+
 // The Python name of a value: its data-model name in snake case ("analysisPeriods" is
 // "analysis_periods").
 std::string snakeCase(std::string_view camelCase);

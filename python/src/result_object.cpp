@@ -3,6 +3,7 @@
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -159,6 +160,27 @@ py::dict metricsOf(const Result& result)
     return values;
 }
 
+// The shortest text that reads back to the same single-precision value.
+std::string shortest(float value)
+{
+    char text[32];
+    const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+    return std::string(text, end);
+}
+
+// The title, the mode and its headline figures: "<quorvex.Result 'DELIVERY FLEET' RR:
+// rate=0.0568804 (IRR, per period), life_cycle_cost=0>".
+std::string representation(const Result& result)
+{
+    const Project& p = *result.project;
+    const char* mode = p.modeRateOfReturn >= 1 ? "RR" : p.modeLifeCycle >= 1 ? "LC" : "PV";
+    std::string text = "<quorvex.Result " + py::repr(decodeCp437(p.projectTitle)).cast<std::string>() + " " + mode +
+                       ": rate=" + shortest(p.runRate[1]) + " (" + (report::isEquityProject(p) ? "EqRR" : "IRR") +
+                       ", per period), life_cycle_cost=" + shortest(p.runLifeCycleCost[1]);
+    if (p.modePresentValue >= 1) text += ", capitalized_value=" + shortest(p.beginningInvestment);
+    return text + ">";
+}
+
 }  // namespace
 
 Result calculate(const Project& project)
@@ -224,7 +246,8 @@ void bindResult(py::module_& module)
             "the program would save).")
         .def("report", &reportOf, py::arg("kind") = "pagewise",
              "The report as text: \"pagewise\", \"sideways\" and \"comma_delimited\" are the .PRN files (encoded "
-             "as cp437, byte for byte the file), \"printer\" the printed report with its control characters.");
+             "as cp437, byte for byte the file), \"printer\" the printed report with its control characters.")
+        .def("__repr__", &representation);
 }
 
 }  // namespace quorvex::python

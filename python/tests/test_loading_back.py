@@ -32,7 +32,8 @@ def test_the_largest_value_each_entry_takes_saves_and_loads_back(fleet, tmp_path
             quorvex.load(path)  # raises when the file does not load back
 
 
-@pytest.mark.parametrize("name, value", [("tax_rate", 1e36), ("first_units", 3e38), ("inflation_rate", 1e30)])
+@pytest.mark.parametrize("name, value", [("first_revenue_per_unit", 1e36), ("first_units", 3e38),
+                                         ("first_direct_cost_per_unit", 1e36)])
 def test_an_entry_that_would_not_load_back_is_refused_and_the_project_kept(fleet, name, value):
     before = getattr(fleet, name)
     with pytest.raises(errors.EntryRefused, match="would not load back"):

@@ -10,14 +10,15 @@ constexpr const char* usage = "usage: quorvex [--help | --version]\n";
 constexpr const char* help =
     "\n"
     "QUORVEX, capital budgeting on an 80 x 25 colour text screen. Started without\n"
-    "arguments, it takes over the terminal; the project files it loads and saves lie in\n"
-    "the folder it was started in.\n"
+    "arguments, it takes over the terminal; the project files it loads and saves\n"
+    "lie in the folder it was started in.\n"
     "\n"
     "  --help     this text\n"
     "  --version  the version\n"
     "\n"
-    "A project with unsaved changes that New, Old, Quit or the end of the program would\n"
-    "lose is kept in $XDG_STATE_HOME/quorvex/recovered (~/.local/state/quorvex/recovered).\n"
+    "A project with unsaved changes that New, Old, Quit or the end of the program\n"
+    "would lose is kept in $XDG_STATE_HOME/quorvex/recovered\n"
+    "(~/.local/state/quorvex/recovered).\n"
     "Printing goes to the printer named by PRINTER, else to the spooler's default.\n"
     "\n"
     "Exit status: 0 after Quit; 2 for a wrong argument or a terminal that cannot show\n"
@@ -34,7 +35,7 @@ std::optional<int> answerCommandLine(std::span<char* const> arguments, std::FILE
         return 0;
     }
     if (arguments.size() == 2 && first == "--version") {
-        std::fprintf(output, "quorvex %s\n", programVersion);
+        std::fprintf(output, "quorvex %s\n", QUORVEX_VERSION);
         return 0;
     }
     std::fprintf(errors, "%s", usage);

@@ -8,9 +8,6 @@
 
 namespace quorvex::app {
 
-// The version the title screen shows.
-inline constexpr const char* programVersion = "3.21";
-
 // The exit status when the arguments end the program at once (0 after --help or
 // --version, 2 with the usage line on the error stream for any other argument);
 // nothing when the program is to start.

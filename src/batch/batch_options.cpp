@@ -6,9 +6,11 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
+#include "batch/help_formatter.h"
 #include "batch/terminal_text.h"
 #include "risk/factor_texts.h"
 #include "risk/risk_analysis.h"
@@ -69,7 +71,7 @@ void describe(CLI::App& app, BatchOptions& options, std::vector<std::string>& re
         ->check(CLI::IsMember(reportForms))
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    app.add_option("--out", options.outDirectory, "folder for the reports")->check(CLI::ExistingDirectory);
+    app.add_option("--out", options.outDirectory, "folder for the reports, made when missing");
     app.add_flag("--json", options.json, "JSON lines on standard output instead of the table");
     app.add_option("--csv", options.csvDirectory, "folder for periods.csv (and trials.csv with --risk)");
     app.add_option("--html", options.htmlDirectory, "folder for a page per project and index.html");
@@ -123,6 +125,7 @@ int usageError(std::ostream& err, const std::string& message)
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     CLI::App app("quorvex-batch", "quorvex-batch");
+    app.formatter(std::make_shared<HelpFormatter>());
     BatchOptions options;
     options.jobs = coreCount();
     std::vector<std::string> reports;

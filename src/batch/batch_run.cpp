@@ -148,7 +148,8 @@ private:
 
 void Batch::openOutputs()
 {
-    for (const std::optional<std::string>* folder : {&options_.csvDirectory, &options_.htmlDirectory}) {
+    for (const std::optional<std::string>* folder :
+         {&options_.outDirectory, &options_.csvDirectory, &options_.htmlDirectory}) {
         if (!*folder) continue;
         std::error_code error;
         fs::create_directories(**folder, error);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ TEST(CommandLine, HelpAndVersionAnswerAndOtherArgumentsGetTheUsageLine)
         EXPECT_NE(shown.output.find("~/.local/state/quorvex/recovered"), std::string::npos);
         EXPECT_NE(shown.output.find("PRINTER"), std::string::npos);
         EXPECT_EQ(shown.errors, "");
+        std::istringstream lines(shown.output);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
     }
 
     for (const std::vector<std::string>& wrong :

@@ -144,7 +144,7 @@ TEST(BatchRun, UsageErrorsHelpAndVersion)
     };
     const UsageCase cases[] = {
         {{"--help"}, 0, "Usage: quorvex-batch"},
-        {{"--version"}, 0, "quorvex-batch 1.0"},
+        {{"--version"}, 0, "quorvex-batch 3.21\n"},
         {{}, 2, "usage: quorvex-batch [OPTIONS] FILE.DTA..."},
         {{"--frobnicate", "X.DTA"}, 2, "--frobnicate"},
         {{"--report", "landscape", "X.DTA"}, 2, "landscape"},
@@ -177,6 +177,9 @@ TEST(BatchRun, UsageErrorsHelpAndVersion)
             EXPECT_NE(result.err.find("usage: "), std::string::npos) << result.err;
         }
     }
+    const std::vector<std::string> help = linesOf(runBatchWith({"--help"}).out);
+    EXPECT_GT(help.size(), 20u);
+    for (const std::string& line : help) EXPECT_LE(line.size(), 80u) << line;
 }
 
 TEST(BatchRun, EveryProjectHasItsOwnPageAndReportsAndTheLinksAreRelativePaths)
@@ -191,8 +194,7 @@ TEST(BatchRun, EveryProjectHasItsOwnPageAndReportsAndTheLinksAreRelativePaths)
         files.push_back((folder.folder() / name).string());
     }
     const fs::path html = folder.folder() / "html";
-    const fs::path reports = folder.folder() / "reports";
-    fs::create_directory(reports);
+    const fs::path reports = folder.folder() / "reports";  // made by --out, as --html makes its folder
     std::vector<std::string> arguments = {"--html", html.string(), "--report", "pagewise", "--out", reports.string()};
     arguments.insert(arguments.end(), files.begin(), files.end());
     ASSERT_EQ(runBatchWith(arguments).status, 0);
