@@ -31,8 +31,10 @@ CalculationEnd calculateIn(Project& project)
         const auto result = runCalculation(project, progress);
         return {result.outcome == quorvex::engine::CalculationOutcome::finished, result.passes};
     } else {
+        // The calculated project stays in the result: copying it back is no part of a
+        // calculation.
         const auto result = calculate(project, {}, progress);
-        project = result.calculated;
+        benchmark::DoNotOptimize(result.calculated.runRate);
         return {result.outcome == quorvex::engine::CalculationOutcome::finished, result.passes};
     }
 }

@@ -17,11 +17,12 @@ using quorvex::model::Project;
 // CF(0) = -totalInitialInvestment and CF(p) = afterTaxNetCashFlow[p] of the final pass.
 std::string baseRunFlows()
 {
-    const auto project = std::make_unique<Project>(engine_benchmarks::EngineAdapter::utilityProject(1, 0, 0));
-    engine_benchmarks::EngineAdapter::runCalculation(*project);
+    const auto result = std::make_unique<quorvex::engine::Result>(
+        quorvex::engine::calculate(engine_benchmarks::EngineAdapter::utilityProject(1, 0, 0)));
     // Run 1's flows: the final display pass shows the base run.
-    std::string flows = std::to_string(-project->totalInitialInvestment);
-    for (int p = 1; p <= 200; ++p) flows += " " + std::to_string(project->afterTaxNetCashFlow[p]);
+    const Project& project = result->calculated;
+    std::string flows = std::to_string(-project.totalInitialInvestment);
+    for (int p = 1; p <= 200; ++p) flows += " " + std::to_string(project.afterTaxNetCashFlow[p]);
     return flows;
 }
 

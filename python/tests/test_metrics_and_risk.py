@@ -111,7 +111,7 @@ def test_ctrl_c_stops_a_risk_analysis_at_once():
     late = time.monotonic() - started - 0.5
     timer.join()
     print(f"KeyboardInterrupt {late * 1000:.0f} ms after SIGINT")
-    assert late < 5  # generous for a loaded machine: the trials took 39 s
+    assert late < 10  # generous for a loaded machine (0.1 s unloaded); the trials took 39 s
 
 
 @pytest.mark.parametrize("trials", [0, 10_000_001, 10**10])

@@ -17,9 +17,15 @@ BreakEvenPoints breakEvenPoints(const FactorEvaluator& evaluator, unsigned threa
     BreakEvenPoints points;
     points.target = breakEvenTarget(evaluator);
     if (!points.target) return points;
-    forEachIndex(factorCount, threads, [&](std::size_t group) {
+    const auto solveGroup = [&](std::size_t group) {
         points.groups[group] = solveFactor(evaluator, static_cast<FactorName>(group), *points.target);
-    });
+    };
+    // On one thread (the batch tool's projects each have one) without starting another.
+    if (threads <= 1) {
+        for (std::size_t group = 0; group < factorCount; ++group) solveGroup(group);
+    } else {
+        forEachIndex(factorCount, threads, solveGroup);
+    }
     return points;
 }
 

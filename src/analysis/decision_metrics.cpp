@@ -1,6 +1,7 @@
 #include "analysis/decision_metrics.h"
 
 #include <cmath>
+#include <span>
 
 #include "engine/discounting.h"
 #include "model/period_extension.h"
@@ -12,7 +13,13 @@ namespace {
 // The flow of period p, time 0 being the outlay.
 float flowAt(const CashFlows& cashFlows, int p) { return p == 0 ? -cashFlows.outlay : (*cashFlows.flows)[p]; }
 
-float power(float rate, int p) { return engine::growthFactor(rate, static_cast<float>(p)); }
+// (1 + rate)^p for p = 0..periods, the powers engine::growthFactor gives, from one table.
+model::Series powersOf(float rate, int periods)
+{
+    model::Series powers{};
+    numeric::fillPowers(1 + rate, std::span(powers).first(static_cast<std::size_t>(periods) + 1));
+    return powers;
+}
 
 // The time from which the running sum of the flows (each divided by its divisor) stays at
 // or above 0: the last period whose sum is negative, and the share of the next flow that
@@ -39,12 +46,14 @@ std::optional<float> payback(const CashFlows& cashFlows, Divisor divisor)
 std::optional<float> modifiedInternalRate(const CashFlows& cashFlows)
 {
     const int periods = cashFlows.periods;
+    const model::Series reinvested = powersOf(cashFlows.reinvestmentRate, periods);
+    const model::Series borrowed = powersOf(cashFlows.borrowingRate, periods);
     float futureOfPositive = 0;
     float presentOfNegative = 0;
     for (int p = 0; p <= periods; ++p) {
         const float flow = flowAt(cashFlows, p);
-        if (flow > 0) futureOfPositive = futureOfPositive + flow * power(cashFlows.reinvestmentRate, periods - p);
-        if (flow < 0) presentOfNegative = presentOfNegative + -flow / power(cashFlows.borrowingRate, p);
+        if (flow > 0) futureOfPositive = futureOfPositive + flow * reinvested[periods - p];
+        if (flow < 0) presentOfNegative = presentOfNegative + -flow / borrowed[p];
     }
     if (periods < 1 || !(futureOfPositive > 0) || !(presentOfNegative > 0)) return std::nullopt;
     return numeric::power(futureOfPositive / presentOfNegative, 1.0f / static_cast<float>(periods)) - 1;
@@ -79,7 +88,8 @@ DecisionMetrics decisionMetrics(const CashFlows& cashFlows)
     metrics.netPresentValue = engine::presentValue(*cashFlows.flows, cashFlows.discountRate, cashFlows.periods,
                                                    cashFlows.outlay, engine::ZeroDivisor::infinite);
     metrics.simplePayback = finite(payback(cashFlows, [](int) { return 1.0f; }));
-    metrics.discountedPayback = finite(payback(cashFlows, [&](int p) { return power(cashFlows.discountRate, p); }));
+    const model::Series discount = powersOf(cashFlows.discountRate, cashFlows.periods);
+    metrics.discountedPayback = finite(payback(cashFlows, [&](int p) { return discount[p]; }));
     if (cashFlows.outlay > 0)
         metrics.profitabilityIndex = finite((metrics.netPresentValue + cashFlows.outlay) / cashFlows.outlay);
     metrics.modifiedInternalRate = finite(modifiedInternalRate(cashFlows));

@@ -1,16 +1,17 @@
 #include "numeric/float_rounding.h"
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 
 namespace quorvex::numeric {
 namespace {
 
+// Infinity, with the overflow flag raised by an operation that overflows (the C library's
+// feraiseexcept takes far longer for it).
 float overflow()
 {
-    std::feraiseexcept(FE_OVERFLOW | FE_INEXACT);
-    return std::numeric_limits<float>::infinity();
+    volatile float largest = std::numeric_limits<float>::max();
+    return largest * 2.0f;
 }
 
 // The spacing of the floats at value: that of its binade, or that of the subnormals.

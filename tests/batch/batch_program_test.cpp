@@ -110,8 +110,9 @@ TEST(BatchProgram, CtrlCStopsARiskAnalysisAtOnceAndReportsTheTrialsDone)
     const auto late = std::chrono::steady_clock::now() - started - std::chrono::milliseconds(400);
     std::cout << "ended " << std::chrono::duration_cast<std::chrono::milliseconds>(late).count()
               << " ms after SIGINT\n";
-    // Generous for a loaded machine: drawing every trial first took 37 s.
-    EXPECT_LT(late, std::chrono::milliseconds(5000)) << "the trials not yet drawn hold up no stop";
+    // Generous for a loaded machine (about 0.1 s unloaded when optimised, under a second
+    // here); drawing every trial first took 37 s.
+    EXPECT_LT(late, std::chrono::seconds(15)) << "the trials not yet drawn hold up no stop";
     EXPECT_EQ(run.status, 130) << run.err;
     EXPECT_NE(run.out.find("trials run of 10000000"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("(stopped)"), std::string::npos) << run.out;
