@@ -72,7 +72,9 @@ void bindNumbers(py::class_<Project>& project)
         const auto member = field.member;
         const std::string name = snakeCase(field.name);
         const EnteredNumber* entered = enteredNumber(member);
-        const std::string doc = docOf(field, "The number", entryText(entered));
+        const std::string rate =
+            entered && entered->percent ? " A rate: a fraction a period, above -1 and at most 1 (0.3 for 30 %)." : "";
+        const std::string doc = docOf(field, "The number", entryText(entered)) + rate;
         const auto get = [member](const Project& p) { return p.*member; };
         if (!entered) {
             project.def_property_readonly(name.c_str(), get, doc.c_str());

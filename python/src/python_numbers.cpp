@@ -46,8 +46,6 @@ float projectNumber(py::handle value, const std::string& what)
     return projectNumber(converted, what);
 }
 
-std::string typeNameOf(py::handle value) { return Py_TYPE(value.ptr())->tp_name; }
-
 std::vector<PeriodEntry> periodEntries(py::handle entries, const std::string& what)
 {
     const std::string expected = what + " takes a mapping of period to amount, or (period, amount) pairs";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "period_entries.h"
+#include "python_text.h"
 
 namespace quorvex::python {
 
@@ -17,9 +18,6 @@ namespace quorvex::python {
 // (EntryRefused).
 float projectNumber(double value, const std::string& what);
 float projectNumber(pybind11::handle value, const std::string& what);
-
-// The name of a Python value's type, for messages ("str", "NoneType").
-std::string typeNameOf(pybind11::handle value);
 
 // The entries of a period list: a mapping of period to amount, or pairs of them (a
 // TypeError otherwise).

@@ -20,10 +20,11 @@ std::string encodeCp437(const py::str& text)
     return py::reinterpret_steal<py::bytes>(bytes);
 }
 
+std::string typeNameOf(py::handle value) { return Py_TYPE(value.ptr())->tp_name; }
+
 std::string projectText(py::handle value, const std::string& what)
 {
-    if (!py::isinstance<py::str>(value))
-        throw py::type_error(what + " takes a str, not " + std::string(Py_TYPE(value.ptr())->tp_name));
+    if (!py::isinstance<py::str>(value)) throw py::type_error(what + " takes a str, not " + typeNameOf(value));
     return encodeCp437(py::reinterpret_borrow<py::str>(value));
 }
 

@@ -20,6 +20,9 @@ pybind11::str decodeCp437(std::string_view bytes);
 // UnicodeEncodeError.
 std::string encodeCp437(const pybind11::str& text);
 
+// The name of a Python value's type, for messages ("str", "NoneType").
+std::string typeNameOf(pybind11::handle value);
+
 // A str given for the value that "what" names as code page 437 bytes; anything but a
 // str is a TypeError that names the value.
 std::string projectText(pybind11::handle value, const std::string& what);

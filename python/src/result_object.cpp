@@ -169,7 +169,8 @@ std::string shortest(float value)
 }
 
 // The title, the mode and its headline figures: "<quorvex.Result 'DELIVERY FLEET' RR:
-// rate=0.0568804 (IRR, per period), life_cycle_cost=0>".
+// rate=0.056880414 (IRR, per period), life_cycle_cost=35.663517>", and the capitalized
+// value in PV mode.
 std::string representation(const Result& result)
 {
     const Project& p = *result.project;
