@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/arithmetic_fault.h"
 #include "engine/simulation_pass.h"
+#include "model/project_fields.h"
 #include "model/run_time_error.h"
 #include "support/engine_fixtures.h"
 
@@ -167,6 +170,38 @@ TEST(AllModes, EveryModeFinishesTheLongHorizonProject)
         EXPECT_EQ(result.outcome, CalculationOutcome::finished) << progress.events;
         EXPECT_GT(result.passes, 30);
         EXPECT_GT(project.runRate[1], 0);
+    }
+}
+
+// A calculation is a function of its inputs and the carried values: whatever working
+// values an earlier calculation left in the project, the result is the same, bit for
+// bit, and the inputs are not changed.
+TEST(Calculate, ReadsNoWorkingValueButTheCarriedOnes)
+{
+    for (const auto make : {testing::processingLine, testing::lifeCycleLine, testing::presentValueLine,
+                            testing::leveragedLine, testing::warehouse}) {
+        const Project afterFirst = engine::calculate(make()).calculated;
+        Project stale = afterFirst;
+        for (const auto& field : model::numberFields())
+            if (field.group == model::FieldGroup::engine) stale.*field.member = 12345.5f;
+        for (const auto& field : model::runTableFields()) (stale.*field.member).fill(-7);
+        const Project kept = stale;
+        const Result fromStale = engine::calculate(stale, engine::carriedFrom(afterFirst));
+        const Result fromFirst = engine::calculate(afterFirst, engine::carriedFrom(afterFirst));
+        ASSERT_EQ(fromFirst.outcome, CalculationOutcome::finished);
+        EXPECT_EQ(fromStale.passes, fromFirst.passes);
+        for (const auto& field : model::numberFields())
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(fromStale.calculated.*field.member),
+                      std::bit_cast<std::uint32_t>(fromFirst.calculated.*field.member))
+                << field.name;
+        for (const auto& field : model::seriesFields())
+            EXPECT_EQ(fromStale.calculated.*field.member, fromFirst.calculated.*field.member) << field.name;
+        for (const auto& field : model::runTableFields())
+            EXPECT_EQ(fromStale.calculated.*field.member, fromFirst.calculated.*field.member) << field.name;
+        for (const auto& field : model::numberFields())
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(stale.*field.member),
+                      std::bit_cast<std::uint32_t>(kept.*field.member))
+                << "the inputs are not changed: " << field.name;
     }
 }
 
