@@ -62,13 +62,17 @@ void calculate(ProjectOutcome& outcome)
 }
 
 // The roots of the rate of return, the break-even points and the --solve goal seek, each
-// evaluation on a copy of the loaded project.
+// evaluation on a copy of the loaded project. The roots and the break-even points are
+// found only for the outputs that show them (JSON lines and pages): they take some fifty
+// calculations, several times what the summary table needs.
 void solveFactors(ProjectOutcome& outcome, const model::Project& loaded, const BatchOptions& options)
 {
-    outcome.rates = analysis::ratesOfReturn(outcome.project);
+    const bool shown = options.json || options.htmlDirectory;
+    if (!shown && !options.solve) return;
+    if (shown) outcome.rates = analysis::ratesOfReturn(outcome.project);
     try {
         const risk::FactorEvaluator evaluator(loaded);
-        outcome.breakEven = risk::breakEvenPoints(evaluator, 1);
+        if (shown) outcome.breakEven = risk::breakEvenPoints(evaluator, 1);
         if (options.solve) outcome.solve = risk::solveFactor(evaluator, options.solve->group, options.solve->target);
     } catch (const model::RunTimeError& error) {
         outcome.status = ProjectStatus::cantCompute;
