@@ -200,7 +200,8 @@ void Batch::consume(Rendered& rendered)
     if (periods_) noteCsvError(periods_->write(rendered.periodRows));
     if (trials_) noteCsvError(trials_->write(rendered.trialRows));
     if (rendered.index) index_.push_back(std::move(*rendered.index));
-    anyCantCompute_ = anyCantCompute_ || rendered.status == ProjectStatus::cantCompute;
+    anyCantCompute_ = anyCantCompute_ || rendered.status == ProjectStatus::cantCompute ||
+                      rendered.status == ProjectStatus::noRate;
     anyFileError_ = anyFileError_ || rendered.status == ProjectStatus::fileError || rendered.writeFailed;
 }
 

@@ -45,20 +45,9 @@ void calculate(ProjectOutcome& outcome)
         outcome.statusText = errorText(error.number(), error.what());
         return;
     }
-    switch (outcome.calculation.outcome) {
-    case engine::CalculationOutcome::finished:
-        outcome.status = ProjectStatus::ok;
+    setCalculationStatus(outcome);
+    if (outcome.calculation.outcome == engine::CalculationOutcome::finished)
         outcome.project = outcome.calculation.calculated;
-        return;
-    case engine::CalculationOutcome::failed:
-        outcome.status = ProjectStatus::cantCompute;
-        outcome.statusText = "can't compute";
-        return;
-    case engine::CalculationOutcome::needsMode:
-        outcome.status = ProjectStatus::cantCompute;
-        outcome.statusText = "no analysis mode";
-        return;
-    }
 }
 
 // The roots of the rate of return, the break-even points and the --solve goal seek, each
@@ -95,9 +84,16 @@ ProjectOutcome runProject(const ProjectTask& task, const BatchOptions& options,
         return outcome;
     }
     outcome.loaded = true;
+    analyseProject(outcome, options, trialProgress, stop);
+    return outcome;
+}
+
+void analyseProject(ProjectOutcome& outcome, const BatchOptions& options,
+                    const analysis::ProgressReport& trialProgress, const std::atomic<bool>* stop)
+{
     const model::Project loaded = outcome.project;
     calculate(outcome);
-    if (outcome.status != ProjectStatus::ok) return outcome;
+    if (!isCalculated(outcome.status)) return;
     // Every view of the results starts with the report values, so the figures written
     // are those the reports show.
     outcome.project = report::preparedForViews(outcome.project);
@@ -114,7 +110,6 @@ ProjectOutcome runProject(const ProjectTask& task, const BatchOptions& options,
             outcome.statusText = "risk: " + errorText(error.number(), error.what());
         }
     }
-    return outcome;
 }
 
 }  // namespace quorvex::batch

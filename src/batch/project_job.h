@@ -20,4 +20,8 @@ using exports::ProjectTask;
 ProjectOutcome runProject(const ProjectTask& task, const BatchOptions& options,
                           const analysis::ProgressReport& trialProgress = {}, const std::atomic<bool>* stop = nullptr);
 
+// The same for a project already loaded into outcome.project (outcome.loaded set).
+void analyseProject(ProjectOutcome& outcome, const BatchOptions& options,
+                    const analysis::ProgressReport& trialProgress = {}, const std::atomic<bool>* stop = nullptr);
+
 }  // namespace quorvex::batch

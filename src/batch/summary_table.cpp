@@ -1,6 +1,7 @@
 #include "batch/summary_table.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "batch/terminal_text.h"
 #include "report/report_values.h"
@@ -55,10 +56,11 @@ std::string summaryRow(const ProjectOutcome& outcome, std::size_t fileWidth)
     std::string row = column(terminalText(outcome.task.file), fileWidth);
     row += outcome.loaded ? titleColumn(outcome.project.projectTitle) : column("", titleWidth);
     row += column(outcome.loaded ? modeName(outcome.project) : "", 4);
-    if (outcome.status == ProjectStatus::ok) {
+    if (isCalculated(outcome.status)) {
         const model::Project& project = outcome.project;
         row += column(report::isEquityProject(project) ? "EqRR" : "IRR", 4);
-        row += column(fixed(project.runRate[1], 4, 8), 8);
+        const std::optional<float> rate = outcome.rateOfRun(1);
+        row += column(rate ? fixed(*rate, 4, 8) : "    none", 8);
         row += column(fixed(project.runLifeCycleCost[1], 3, 12), 12);
         row +=
             column(outcome.calculation.capitalizedValue ? fixed(*outcome.calculation.capitalizedValue, 0, 18) : "", 18);

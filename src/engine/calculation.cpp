@@ -54,6 +54,8 @@ Result calculate(const model::Project& inputs, const Carried& carried, Progress&
     Calculation calculation(working, recording);
     result.outcome = calculation.run();
     result.passes = calculation.passes();
+    result.cause = calculation.failureCause();
+    result.missingRates = calculation.missingRates();
     return result;
 }
 
@@ -128,6 +130,7 @@ Step Calculation::startCalculation()
     project.equityPass = EquityPass::normal;
     project.basePricePerUnit = project.revenuePerUnit[1];
     project.runRate[1] = 0;
+    missingRates_ = {};
     show([&](Progress& progress) {
         progress.calculationStarted();
         if (project.initialEquity > 10) progress.equityFound(EquityLine::initial, project.initialEquity);
@@ -225,6 +228,7 @@ Step Calculation::rateFound()
     project.iterationCount = 0;
     if (project.runNumber == 1) project.firstRunRate = project.trialRate;
     project.runRate[runSlot()] = project.trialRate;
+    missingRates_[runSlot()] = Cause::none;
     // The next run's search starts from this run's rate.
     project.secondRate = project.trialRate;
     project.trialRate = 0;
@@ -260,7 +264,7 @@ Step Calculation::rsEquityStep()
     show([](Progress& progress) { progress.solverStepped(StepMark::rsEquity); });
     // The upper bound is the dollar limit itself, the lower one the combined tolerance.
     if (project.residualValue > project.errorLimitDollars || project.residualValue < -project.npvTolerance) {
-        if (rsEquityPasses_ >= iterationLimit()) return fail();
+        if (rsEquityPasses_ >= iterationLimit()) return fail(Cause::rsEquityUnsettled);
         ++rsEquityPasses_;
         return Step::pass;
     }
@@ -287,7 +291,7 @@ Step Calculation::equityDecision()
         show([&](Progress& progress) { progress.equityFound(EquityLine::nonLeveraged, project.initialEquity); });
         // An equity below 100 starts another pre-pass, which may derive an equity just
         // below it again: the restarts are bounded.
-        if (restarts_ >= iterationLimit()) return fail();
+        if (restarts_ >= iterationLimit()) return fail(Cause::nlEquityUnsettled);
         ++restarts_;
         return Step::startCalculation;
     }
@@ -295,8 +299,9 @@ Step Calculation::equityDecision()
     return Step::costPhase;
 }
 
-Step Calculation::fail()
+Step Calculation::fail(Cause cause)
 {
+    failureCause_ = cause;
     // The pre-pass may have shortened the time frame to the life; the user's comes back.
     project_.analysisPeriods = project_.savedAnalysisPeriods;
     return Step::failed;

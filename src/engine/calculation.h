@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "engine/calculation_cause.h"
 #include "engine/progress.h"
 #include "model/project.h"
 
@@ -49,6 +50,10 @@ struct DerivedEquity {
 struct Result {
     CalculationOutcome outcome = CalculationOutcome::failed;
     int passes = 0;  // simulation passes run
+    Cause cause = Cause::none;  // why a failed calculation failed
+    // Per run slot: why the run's rate is 0 without having been found (Cause::none
+    // where it was found), so that the headless tools can show it as no rate.
+    RateCauses missingRates{};
     std::optional<DerivedEquity> derivedEquity;
     std::optional<float> capitalizedValue;  // " CAPITALIZED P.V.= $ "
     // The project as the calculation leaves it: the run tables, the shares, the ending
@@ -58,6 +63,7 @@ struct Result {
     model::Project calculated;
 
     float rate() const { return calculated.runRate[1]; }
+    bool rateFound(int run) const { return missingRates[static_cast<std::size_t>(run)] == Cause::none; }
     float lifeCycleCost() const { return calculated.runLifeCycleCost[1]; }
     Carried carried() const { return carriedFrom(calculated); }
 };

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/arithmetic_fault.h"
+#include "engine/calculation_cause.h"
 #include "engine/calculation.h"
 #include "engine/discounting.h"
 #include "engine/factor_run.h"
@@ -44,6 +45,9 @@ public:
     Calculation(model::Project& project, Progress& progress) : project_(project), progress_(progress) {}
     CalculationOutcome run();
     int passes() const { return passes_; }
+    // Why the calculation failed, and why a run's rate was set to 0 instead of found.
+    Cause failureCause() const { return failureCause_; }
+    const RateCauses& missingRates() const { return missingRates_; }
     // Runs with chosen factors (factor_run.cpp).
     FactorRunStart runToFactorRunStart();
     FactorRunResult runWithFactors(const Factors& factors);
@@ -61,7 +65,7 @@ private:
     Step rateFound();
     Step rsEquityStep();
     Step equityDecision();
-    Step fail();
+    Step fail(Cause cause);
 
     // Rate of return (rate_search.cpp).
     Step equityRate();
@@ -97,6 +101,9 @@ private:
     int rsEquityPasses_ = 0;   // passes of the R.S. equity iteration
     int restarts_ = 0;         // restarts after an N.L. equity
     int lifeCycleRounds_ = 0;  // rounds of iterationLimit steps in the life-cycle mode's solve
+
+    Cause failureCause_ = Cause::none;
+    RateCauses missingRates_{};
 
     // The powers of the discount and compounding rates for the present-value sums.
     PowerTable discountPowers_;

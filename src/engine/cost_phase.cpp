@@ -11,7 +11,8 @@ namespace quorvex::engine {
 Step Calculation::costPhase()
 {
     // Only the secant search leaves the count above the limit on arriving here.
-    if (project_.iterationCount > iterationLimit()) return fail();
+    if (project_.iterationCount > iterationLimit())
+        return fail(searchCause(project_, analysisPeriodCount(), Cause::rateSearchLimit));
     computeResidualAndInvestmentValues();
     if (project_.runNumber < 17) return Step::lifeCycleStep;
     if (project_.analysisKind == AnalysisKind::lifeCycle) return Step::lifeCycleStep;
@@ -126,7 +127,7 @@ Step Calculation::runResult()
     if (project.equityPass < EquityPass::beforeTaxPrePass) {
         // The life-cycle mode's own solve reached the limit: it goes on at once from the
         // restored prices, for a bounded number of rounds.
-        if (lifeCycleRounds_ >= iterationLimit()) return fail();
+        if (lifeCycleRounds_ >= iterationLimit()) return fail(Cause::lifeCycleUnsettled);
         ++lifeCycleRounds_;
         return Step::lifeCycleStep;
     }

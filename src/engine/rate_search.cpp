@@ -25,6 +25,7 @@ Step Calculation::equityRate()
                                                        project.initialEquity, project.analysisPeriods);
     if (!rate) {
         project.runRate[runSlot()] = 0;
+        missingRates_[runSlot()] = Cause::endingBalanceBelowLimit;
         return Step::costPhase;
     }
     project.trialRate = *rate;
@@ -60,6 +61,7 @@ Step Calculation::secantIteration()
         // Abandoned: the search state stays as it is for the next run's search.
         if (project.trialRate > 9.99f || project.trialRate < -9.99f) {
             project.runRate[runSlot()] = 0;
+            missingRates_[runSlot()] = searchCause(project, periods, Cause::rateSearchLeftRange);
             return Step::costPhase;
         }
     }

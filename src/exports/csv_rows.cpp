@@ -27,7 +27,7 @@ std::string periodsHeader() { return "project,period,line,value\r\n"; }
 
 std::string periodRows(const ProjectOutcome& outcome)
 {
-    if (outcome.status != ProjectStatus::ok) return "";
+    if (!isCalculated(outcome.status)) return "";
     const model::Project& project = outcome.project;
     const std::string file = csvField(outcome.task.file);
     const int periods = model::periodsUpTo(project.analysisPeriods);

@@ -76,9 +76,9 @@ std::string summaryTable(const ProjectOutcome& outcome)
     const model::Project& project = outcome.project;
     std::string table = "<table id=\"summary\">\n" + row("File", outcome.task.file) + row("Mode", modeName(project)) +
                         row("Status", outcome.statusText);
-    if (outcome.status != ProjectStatus::ok) return table + "</table>\n";
+    if (!isCalculated(outcome.status)) return table + "</table>\n";
     table += row(report::isEquityProject(project) ? "Equity rate of return" : "Internal rate of return",
-                 figure(project.runRate[1], "%.4f"));
+                 outcome.rateOfRun(1) ? figure(*outcome.rateOfRun(1), "%.4f") : "none");
     table += row("First period's life-cycle cost per unit", figure(project.runLifeCycleCost[1], "%.3f"));
     if (outcome.calculation.capitalizedValue)
         table += row("Capitalized P.V.", figure(*outcome.calculation.capitalizedValue, "%.0f"));
@@ -173,8 +173,8 @@ IndexEntry indexEntryOf(const ProjectOutcome& outcome)
     if (!outcome.loaded) return entry;
     entry.title = text::toUtf8(outcome.project.projectTitle);
     entry.mode = modeName(outcome.project);
-    if (outcome.status != ProjectStatus::ok) return entry;
-    entry.rate = outcome.project.runRate[1];
+    if (!isCalculated(outcome.status)) return entry;
+    entry.rate = outcome.rateOfRun(1);
     entry.lifeCycleCost = outcome.project.runLifeCycleCost[1];
     entry.capitalizedValue = outcome.calculation.capitalizedValue;
     entry.netPresentValue = outcome.metrics.netPresentValue;
@@ -185,7 +185,7 @@ std::string projectPage(const ProjectOutcome& outcome)
 {
     const std::string title = outcome.loaded ? text::toUtf8(outcome.project.projectTitle) : outcome.task.file;
     std::string page = pageStart(title) + "<h1>" + htmlEscaped(title) + "</h1>\n" + summaryTable(outcome);
-    if (outcome.status == ProjectStatus::ok) {
+    if (isCalculated(outcome.status)) {
         page += metricsTable(outcome.metrics);
         page += "<h2>After-tax net cash flows and their running sum</h2>\n" + cashFlowChart(flowsOf(outcome.project));
         page += sensitivityChart(outcome.project) + rateSections(outcome) + distributionChart(outcome.project);

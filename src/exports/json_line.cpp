@@ -17,6 +17,7 @@ const char* statusName(ProjectStatus status)
 {
     switch (status) {
     case ProjectStatus::ok: return "ok";
+    case ProjectStatus::noRate: return "no rate";
     case ProjectStatus::cantCompute: return "can't compute";
     case ProjectStatus::fileError: return "file error";
     }
@@ -82,7 +83,7 @@ void writeResults(JsonWriter& json, const ProjectOutcome& outcome)
 {
     const model::Project& project = outcome.project;
     json.key("rateKind").value(report::isEquityProject(project) ? "equity" : "internal");
-    json.key("rateOfReturn").value(project.runRate[1]);
+    json.key("rateOfReturn").value(outcome.rateOfRun(1));
     json.key("lifeCycleCost").value(project.runLifeCycleCost[1]);
     json.key("capitalizedValue").value(outcome.calculation.capitalizedValue);
     json.key("derivedEquity");
@@ -92,7 +93,9 @@ void writeResults(JsonWriter& json, const ProjectOutcome& outcome)
     } else {
         json.null();
     }
-    json.key("runRates").values(runs(project.sensitivityRates));
+    json.key("runRates").beginArray();
+    for (int run = 1; run <= 16; ++run) json.value(outcome.rateOfRun(run));
+    json.endArray();
     json.key("runLifeCycleCosts").values(runs(project.sensitivityLifeCycleCosts));
     writeShares(json, project);
     writeMetrics(json, outcome.metrics);
@@ -119,9 +122,13 @@ std::string jsonLine(const ProjectOutcome& outcome)
     if (outcome.status != ProjectStatus::ok) {
         json.key("message").value(outcome.statusText);
         json.key("errorNumber").value(outcome.errorNumber);
-    } else {
-        writeResults(json, outcome);
+        json.key("cause");
+        if (outcome.cause == engine::Cause::none)
+            json.null();
+        else
+            json.value(engine::causeName(outcome.cause));
     }
+    if (isCalculated(outcome.status)) writeResults(json, outcome);
     if (outcome.solve) writeSolve(json.key("solve"), *outcome.solve);
     if (outcome.risk) writeRisk(json.key("risk"), *outcome.risk);
     json.endObject();
