@@ -30,7 +30,17 @@ class ArithmeticFault(Error):
 
 class CannotCompute(Error):
     """A calculation whose search or solve does not converge: the program's
-    " CAN'T COMPUTE DATA! ". The project is left as it was before the calculation."""
+    " CAN'T COMPUTE DATA! ". The project is left as it was before the calculation.
+
+    ``cause`` names why, where the calculation knows it (the README lists the causes):
+    "rate_search_limit", "no_revenue", "no_sign_change", "rs_equity_unsettled",
+    "nl_equity_unsettled" or "life_cycle_unsettled"; None where it does not.
+    """
+
+    def __init__(self, number: int, message: str, cause: str | None = None) -> None:
+        super().__init__(number, message)
+        self.args = (number, message, cause)  # so that a pickled error keeps its cause
+        self.cause = cause
 
 
 class NoAnalysisMode(Error):

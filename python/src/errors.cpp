@@ -1,5 +1,6 @@
 #include "errors.h"
 
+#include "analysis/calculation_run.h"
 #include "model/run_time_error.h"
 
 namespace quorvex::python {
@@ -28,6 +29,15 @@ void setError(const char* errorClass, int number, const std::string& message)
 void raiseError(const char* errorClass, int number, const std::string& message)
 {
     setError(errorClass, number, message);
+    throw py::error_already_set();
+}
+
+void raiseCannotCompute(engine::Cause cause)
+{
+    const py::object type = py::module_::import("quorvex.errors").attr("CannotCompute");
+    py::object name = py::none();
+    if (cause != engine::Cause::none) name = py::str(std::string(engine::causeName(cause)));
+    PyErr_SetObject(type.ptr(), py::make_tuple(0, analysis::cantComputeText(cause), name).ptr());
     throw py::error_already_set();
 }
 

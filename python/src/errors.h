@@ -6,10 +6,16 @@
 
 #include <string>
 
+#include "engine/calculation_cause.h"
+
 namespace quorvex::python {
 
 // Raises the error class of quorvex.errors with the number and message.
 [[noreturn]] void raiseError(const char* errorClass, int number, const std::string& message);
+
+// A calculation that failed: CannotCompute, number 0, "can't compute: " and the cause's
+// text, with the cause's name as its .cause (None where it is not known).
+[[noreturn]] void raiseCannotCompute(engine::Cause cause);
 
 // A value the entry screens refuse: EntryRefused, number 0.
 [[noreturn]] void refuseEntry(const std::string& message);

@@ -28,12 +28,13 @@ struct FigureOf {
     const char* name;
     Figure (*value)(const Project&);
     const char* doc;
+    bool baseRate = false;  // the base case's rate of return: None where it has none
 };
 
 // clang-format off
 constexpr FigureOf figures[] = {
     {"rate", [](const Project& p) -> Figure { return p.runRate[1]; },
-     "The rate of return of the base case, a fraction per period: the equity rate of return (EqRR) of an equity project, else the internal rate of return (IRR)."},
+     "The rate of return of the base case, a fraction per period: the equity rate of return (EqRR) of an equity project, else the internal rate of return (IRR); None where none exists (rate_cause says why).", true},
     {"life_cycle_cost", [](const Project& p) -> Figure { return p.runLifeCycleCost[1]; },
      "The first period's life-cycle cost per unit of the base case: the price at which the project earns the discount rate."},
     {"total_life_cycle_cost", [](const Project& p) -> Figure { return model::analysisModeOf(p) == model::AnalysisMode::lifeCycle ? Figure(p.totalLifeCycleCost) : std::nullopt; },
@@ -77,8 +78,17 @@ py::list columnNames(const std::string& prefix)
     return names;
 }
 
-py::object sensitivities(const Project& p)
+// A figure of the result: a rate of return that was not found is None, not the 0 the
+// program shows.
+Figure valueOf(const FigureOf& figure, const Result& result)
 {
+    if (figure.baseRate && result.missingRates[1] != engine::Cause::none) return std::nullopt;
+    return figure.value(*result.project);
+}
+
+py::object sensitivities(const Result& result)
+{
+    const Project& p = *result.project;
     const std::string rate = report::isEquityProject(p) ? "EqRR" : "IRR";
     py::array_t<float> values({5, 6});
     auto cells = values.mutable_unchecked<2>();
@@ -88,7 +98,10 @@ py::object sensitivities(const Project& p)
         index.append(sensitivity.name);
         for (py::ssize_t k = 0; k < 3; ++k) {
             const int run = sensitivity.firstRun + static_cast<int>(k);
-            cells(row, k) = p.sensitivityRates[run];
+            // The base case's runs (the middle column) copy run 1.
+            const int ownRun = k == 1 ? 1 : run;
+            const bool found = result.missingRates[static_cast<std::size_t>(ownRun)] == engine::Cause::none;
+            cells(row, k) = found ? p.sensitivityRates[run] : NAN;
             // The price row's costs at -10 % and +10 % mean nothing: the price is what the solve finds.
             const bool meaningless = sensitivity.firstRun == 5 && k != 1;
             cells(row, 3 + k) = meaningless ? NAN : p.sensitivityLifeCycleCosts[run];
@@ -141,7 +154,7 @@ py::str reportOf(const Result& result, const std::string& kind)
 py::dict figuresOf(const Result& result)
 {
     py::dict values;
-    for (const FigureOf& figure : figures) values[figure.name] = py::cast(figure.value(*result.project));
+    for (const FigureOf& figure : figures) values[figure.name] = py::cast(valueOf(figure, result));
     return values;
 }
 
@@ -176,7 +189,7 @@ std::string representation(const Result& result)
     const Project& p = *result.project;
     const char* mode = p.modeRateOfReturn >= 1 ? "RR" : p.modeLifeCycle >= 1 ? "LC" : "PV";
     std::string text = "<quorvex.Result " + py::repr(decodeCp437(p.projectTitle)).cast<std::string>() + " " + mode +
-                       ": rate=" + shortest(p.runRate[1]) + " (" + (report::isEquityProject(p) ? "EqRR" : "IRR") +
+                       ": rate=" + (result.missingRates[1] == engine::Cause::none ? shortest(p.runRate[1]) : "None") + " (" + (report::isEquityProject(p) ? "EqRR" : "IRR") +
                        ", per period), life_cycle_cost=" + shortest(p.runLifeCycleCost[1]);
     if (p.modePresentValue >= 1) text += ", capitalized_value=" + shortest(p.beginningInvestment);
     return text + ">";
@@ -191,19 +204,23 @@ Result calculate(const Project& project)
     // other as little as they can.
     auto inputs = std::make_unique<Project>(project);
     engine::CalculationOutcome outcome{};
+    engine::Cause cause{};
+    engine::RateCauses missingRates{};
     std::shared_ptr<Project> prepared;
     {
         py::gil_scoped_release released;
         const auto calculated = std::make_unique<engine::Result>(analysis::calculate(*inputs));
         inputs.reset();
         outcome = calculated->outcome;
+        cause = calculated->cause;
+        missingRates = calculated->missingRates;
         if (outcome == engine::CalculationOutcome::finished)
             prepared = std::make_shared<Project>(report::preparedForViews(calculated->calculated));
     }
-    if (outcome == engine::CalculationOutcome::failed) raiseError("CannotCompute", 0, "CAN'T COMPUTE DATA!");
+    if (outcome == engine::CalculationOutcome::failed) raiseCannotCompute(cause);
     if (outcome == engine::CalculationOutcome::needsMode)
         raiseError("NoAnalysisMode", 0, "no analysis mode is chosen: set analysis_option to RR, LC or PV");
-    return Result{std::move(prepared)};
+    return Result{std::move(prepared), missingRates};
 }
 
 void bindResult(py::module_& module)
@@ -217,7 +234,7 @@ void bindResult(py::module_& module)
         const FigureOf& figure = figures[i];
         names[i] = figure.name;
         result.def_property_readonly(
-            figure.name, [&figure](const Result& r) { return figure.value(*r.project); }, figure.doc);
+            figure.name, [&figure](const Result& r) { return valueOf(figure, r); }, figure.doc);
     }
     module.attr("FIGURE_NAMES") = names;
     result
@@ -230,11 +247,21 @@ void bindResult(py::module_& module)
             "modified_internal_rate (per period), each None where its formula has no value, sign_changes of the "
             "flows and several_rates_possible (more than one).")
         .def_property_readonly(
-            "sensitivities", [](const Result& r) { return sensitivities(*r.project); },
+            "sensitivities", &sensitivities,
             "The report's SENSITIVITIES as a DataFrame (float32): one row for each of UNITS, $'S/UNIT, VARIABLE "
             "COSTS, FIXED COSTS and FIXED ASSETS; the rates of return (columns \"IRR -10%\", \"IRR 100%\", \"IRR "
             "+10%\", or EqRR for an equity project) and the first period's life-cycle costs (\"LC $'S/UNIT -10%\" "
-            "...). The price row's life-cycle costs at -10 % and +10 %, which the report prints as 0, are NaN.")
+            "...). The price row's life-cycle costs at -10 % and +10 %, which the report prints as 0, are NaN, and so is "
+            "a rate of return that was not found.")
+        .def_property_readonly(
+            "rate_cause",
+            [](const Result& r) -> py::object {
+                const engine::Cause cause = r.missingRates[1];
+                if (cause == engine::Cause::none) return py::none();
+                return py::str(std::string(engine::causeName(cause)));
+            },
+            "Why the base case has no rate of return (rate is None): \"no_sign_change\", \"no_revenue\", "
+            "\"rate_search_left_range\" or \"ending_balance_below_limit\"; None where it has one.")
         .def_property_readonly(
             "periods", [](const Result& r) { return periods(*r.project); },
             "The report's period lines as a DataFrame (float32), a copy: one row for each period 1 to "

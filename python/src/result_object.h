@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/calculation_cause.h"
 #include "model/project.h"
 
 namespace quorvex::python {
@@ -13,6 +14,8 @@ namespace quorvex::python {
 struct Result {
     // The project as the calculation left it, with the report values prepared.
     std::shared_ptr<const model::Project> project;
+    // Per run: why its rate of return was not found (engine::Cause::none where it was).
+    engine::RateCauses missingRates{};
 };
 
 // Calculates as the Calc key does, with the GIL released. The project is not changed:

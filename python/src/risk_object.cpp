@@ -73,7 +73,7 @@ void refuseStart(engine::FactorRunStart start)
 {
     switch (start) {
     case engine::FactorRunStart::ready: return;
-    case engine::FactorRunStart::failed: raiseError("CannotCompute", 0, "CAN'T COMPUTE DATA!");
+    case engine::FactorRunStart::failed: raiseCannotCompute(engine::Cause::none);
     case engine::FactorRunStart::needsMode:
         raiseError("NoAnalysisMode", 0, "no analysis mode is chosen: set analysis_option to RR, LC or PV");
     case engine::FactorRunStart::noBaseRun:

@@ -3,6 +3,7 @@ the interpreter, and leave the project as it was."""
 
 import pickle
 
+import numpy as np
 import pytest
 
 import quorvex
@@ -61,11 +62,60 @@ def test_an_arithmetic_fault_raises_its_number_and_keeps_the_project(fleet):
     assert (fault.number, fault.message) == (11, "Division by zero")
 
 
-def test_a_calculation_that_does_not_converge_cannot_compute(fleet):
-    fleet.iteration_limit = 1
+def over_the_life(project, line, value):
+    """Enters the value in every period of the project's life."""
+    project.enter_periods(line, {period: value for period in range(1, int(project.project_life) + 1)})
+
+
+def without_revenue(project):
+    over_the_life(project, "units", 0)
+    over_the_life(project, "other_income", 0)
+    project.iteration_limit = 1
+
+
+def equity_at_the_discount_rate(project):
+    # R.S. equity with the reinvestment rate at the discount rate: no equity earns
+    # exactly the discount rate.
+    project.borrowing_rate, project.reinvestment_rate = 0.03, 0.02
+    project.rs_equity_answer, project.discount_rate = "Y", 0.02
+
+
+@pytest.mark.parametrize(
+    "change, cause, text",
+    [
+        (lambda p: setattr(p, "iteration_limit", 1), "rate_search_limit", "the rate search reached the iteration limit"),
+        (without_revenue, "no_revenue", "no revenue in the analysis periods"),
+        (equity_at_the_discount_rate, "rs_equity_unsettled", "the R.S. equity did not settle"),
+    ],
+    ids=["iteration limit", "no revenue", "R.S. equity"],
+)
+def test_a_calculation_that_cannot_compute_says_why(fleet, change, cause, text):
+    change(fleet)
     failure = unchanged(fleet, quorvex.Project.calculate)
     assert isinstance(failure, quorvex.CannotCompute) and failure.number == 0
-    assert "CAN'T COMPUTE DATA!" in str(failure)
+    assert failure.cause == cause
+    assert str(failure).startswith("can't compute: " + text)
+    kept = pickle.loads(pickle.dumps(failure))
+    assert (kept.number, kept.message, kept.cause) == (0, failure.message, cause)
+
+
+def test_a_rate_of_return_that_cannot_exist_is_none_with_its_cause(fleet):
+    # No investment: the secant search leaves -9.99 .. 9.99 in the base case and in most
+    # sensitivity runs, where the program shows a rate of 0; two runs find a rate.
+    fleet.depreciable_assets = fleet.land_cost = 0
+    result = fleet.calculate()
+    assert result.rate is None and result.figures["rate"] is None
+    assert result.rate_cause == "rate_search_left_range"
+    assert "rate=None" in repr(result)
+    assert result.life_cycle_cost > 0  # the other figures stay
+    rates = result.sensitivities.iloc[:, :3].to_numpy()
+    shown = result.project.run_rate[2:17].reshape(5, 3)  # the report's 0 for each one not found
+    assert np.isnan(rates[:, 1]).all()
+    assert np.isnan(rates).sum() == 13
+    found = ~np.isnan(rates)
+    assert (rates[found] == shown[found]).all() and (shown[found] != 0).all()
+    assert (shown[~found & (np.arange(3) != 1)] == 0).all()
+    assert quorvex.load(FLEET).calculate().rate_cause is None
 
 
 def test_a_project_without_an_analysis_mode_is_refused(tmp_path):

@@ -23,4 +23,12 @@ engine::Result calculate(const model::Project& loaded)
     return calculate(loaded, silent);
 }
 
+std::string cantComputeText(engine::Cause cause)
+{
+    if (cause == engine::Cause::none) return "can't compute";
+    return "can't compute: " + std::string(engine::causeText(cause));
+}
+
+std::string noRateText(engine::Cause cause) { return "no rate of return: " + std::string(engine::causeText(cause)); }
+
 }  // namespace quorvex::analysis

@@ -2,6 +2,8 @@
 // The project is not changed: the result holds what the calculation found.
 #pragma once
 
+#include <string>
+
 #include "engine/calculation.h"
 #include "engine/progress.h"
 #include "model/project.h"
@@ -17,5 +19,11 @@ model::Project calculationInputs(const model::Project& loaded);
 engine::Result calculate(const model::Project& loaded, engine::Progress& progress);
 // The same with no progress shown.
 engine::Result calculate(const model::Project& loaded);
+
+// The status of a calculation that failed: "can't compute: " and its cause, where known.
+std::string cantComputeText(engine::Cause cause);
+// The status of a finished calculation whose base case has no rate of return:
+// "no rate of return: " and its cause.
+std::string noRateText(engine::Cause cause);
 
 }  // namespace quorvex::analysis

@@ -1,5 +1,7 @@
 #include "exports/project_outcome.h"
 
+#include "analysis/calculation_run.h"
+
 namespace quorvex::exports {
 
 std::string errorText(int number, const std::string& detail)
@@ -22,12 +24,12 @@ void setCalculationStatus(ProjectOutcome& outcome)
         outcome.cause = result.missingRates[1];
         outcome.status = outcome.cause == engine::Cause::none ? ProjectStatus::ok : ProjectStatus::noRate;
         if (outcome.status == ProjectStatus::noRate)
-            outcome.statusText = "no rate of return: " + std::string(engine::causeText(outcome.cause));
+            outcome.statusText = analysis::noRateText(outcome.cause);
         return;
     case engine::CalculationOutcome::failed:
         outcome.status = ProjectStatus::cantCompute;
         outcome.cause = result.cause;
-        outcome.statusText = "can't compute: " + std::string(engine::causeText(result.cause));
+        outcome.statusText = analysis::cantComputeText(result.cause);
         return;
     case engine::CalculationOutcome::needsMode:
         outcome.status = ProjectStatus::cantCompute;
