@@ -233,7 +233,7 @@ int Batch::exitStatus(bool stopped) const
 }
 
 // A risk analysis spends the threads on its trials, one project after another; the bar
-// shows the trials of the project under way.
+// shows the trials of the project under way and, with more than one, which project it is.
 std::size_t Batch::runRiskAnalyses(const std::vector<ProjectTask>& tasks, const std::atomic<bool>* stop)
 {
     ProgressBar bar(streams_.err, "trials", streams_.errIsTerminal);
@@ -242,6 +242,7 @@ std::size_t Batch::runRiskAnalyses(const std::vector<ProjectTask>& tasks, const 
     };
     std::size_t done = 0;
     for (; done < tasks.size() && !(stop && stop->load()); ++done) {
+        if (tasks.size() > 1) bar.setContext("project " + std::to_string(done + 1) + "/" + std::to_string(tasks.size()));
         Rendered rendered = render(runProject(tasks[done], options_, trialProgress, stop));
         bar.finish();
         consume(rendered);

@@ -15,14 +15,19 @@ public:
     // is too small to need one).
     ProgressBar(std::ostream& out, std::string unit, bool shown) : out_(out), unit_(std::move(unit)), shown_(shown) {}
     void update(std::size_t done, std::size_t count);
+    // A text shown after the count, such as the project under way ("project 2/5"), from
+    // the next update on; empty for none.
+    void setContext(std::string context) { context_ = std::move(context); }
     // Clears the bar's line.
     void finish();
 
 private:
     std::ostream& out_;
     std::string unit_;
+    std::string context_;
     bool shown_;
     bool drawn_ = false;
+    std::size_t drawnWidth_ = 0;  // of the line last drawn, which finish clears
     std::chrono::steady_clock::time_point lastDrawn_{};
 };
 

@@ -1,0 +1,100 @@
+// The built quorvex-batch with its standard error on a pseudo-terminal: the progress bar
+// of a risk analysis, over one project and over several.
+#include <gtest/gtest.h>
+
+#include <pty.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "batch_fixture.h"
+
+extern char** environ;
+
+namespace quorvex::batch {
+namespace {
+
+struct TerminalRun {
+    int status = -1;
+    std::string out;       // standard output, a pipe
+    std::string terminal;  // what the program wrote to the terminal
+};
+
+// Everything read from the descriptor until its end (or, for a terminal, until the
+// program's side is closed) and closes it.
+std::string drain(int descriptor)
+{
+    std::string text;
+    char buffer[4096];
+    for (ssize_t read; (read = ::read(descriptor, buffer, sizeof buffer)) > 0;) text.append(buffer, read);
+    ::close(descriptor);
+    return text;
+}
+
+TerminalRun runWithErrorsOnATerminal(const std::vector<std::string>& arguments)
+{
+    int terminal = -1;
+    int programSide = -1;
+    int out[2];
+    if (::openpty(&terminal, &programSide, nullptr, nullptr, nullptr) != 0 || ::pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, programSide, STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, terminal);
+    std::vector<std::string> words = {QUORVEX_BATCH_BINARY};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, QUORVEX_BATCH_BINARY, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    ::close(programSide);
+    if (spawned != 0) return {};
+    TerminalRun run;
+    std::thread output([&] { run.out = drain(out[0]); });
+    run.terminal = drain(terminal);  // ends (EIO) once the program has closed its side
+    output.join();
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(RiskProgress, OverSeveralProjectsTheBarNamesTheProjectUnderWay)
+{
+    const TerminalRun run = runWithErrorsOnATerminal({"--risk", "400", testing::samplePath("FLEET.DTA"),
+                                                      testing::samplePath("APARTMNT.DTA"),
+                                                      testing::samplePath("PRINTSHP.DTA")});
+    EXPECT_EQ(run.status, 0) << run.out;
+    // Each project's first trials and its last are drawn, whatever the speed.
+    for (const char* project : {"project 1/3", "project 2/3", "project 3/3"})
+        EXPECT_NE(run.terminal.find("/400 trials, " + std::string(project)), std::string::npos)
+            << project << "\n" << run.terminal;
+    EXPECT_NE(run.terminal.find("[########################################] 400/400 trials, project 3/3"),
+              std::string::npos);
+    EXPECT_LT(run.terminal.find("project 1/3"), run.terminal.find("project 3/3"));
+    EXPECT_TRUE(run.terminal.ends_with("\r")) << "the bar's line is cleared at the end";
+    // The results on standard output carry no bar.
+    EXPECT_EQ(run.out.find('\r'), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("trials, project"), std::string::npos) << run.out;
+    EXPECT_EQ(testing::linesOf(run.out).size(), 1u + 3 * 10) << run.out;
+}
+
+TEST(RiskProgress, OverOneProjectTheBarShowsTheTrialsAlone)
+{
+    const TerminalRun run = runWithErrorsOnATerminal({"--risk", "200", testing::samplePath("FLEET.DTA")});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.terminal.find("] 200/200 trials"), std::string::npos) << run.terminal;
+    EXPECT_EQ(run.terminal.find("project"), std::string::npos) << run.terminal;
+}
+
+}  // namespace
+}  // namespace quorvex::batch
