@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "batch_fixture.h"
+#include "spawned_batch.h"
 #include "exports/csv_rows.h"
 #include "support/other_user.h"
 
-extern char** environ;
 
 namespace quorvex::batch {
 namespace {
@@ -61,18 +61,12 @@ ProgramRun runProgram(const std::vector<std::string>& arguments,
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, err[0]);
-    std::vector<std::string> words = {QUORVEX_BATCH_BINARY};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, QUORVEX_BATCH_BINARY, &actions, nullptr, argv.data(), environ);
+    const pid_t pid = testing::spawnBatch(arguments, actions);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     ::close(err[1]);
     if (output == Output::closedPipe) ::close(out[0]);  // as "| head" does when it has enough
-    if (spawned != 0) return {};
+    if (pid == 0) return {};
     std::thread interrupter;
     if (interruptAfter.count() > 0)
         interrupter = std::thread([&] {

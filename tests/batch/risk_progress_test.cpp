@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <pty.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +11,7 @@
 #include <vector>
 
 #include "batch_fixture.h"
-
-extern char** environ;
+#include "spawned_batch.h"
 
 namespace quorvex::batch {
 namespace {
@@ -47,17 +45,11 @@ TerminalRun runWithErrorsOnATerminal(const std::vector<std::string>& arguments)
     posix_spawn_file_actions_adddup2(&actions, programSide, STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, terminal);
-    std::vector<std::string> words = {QUORVEX_BATCH_BINARY};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, QUORVEX_BATCH_BINARY, &actions, nullptr, argv.data(), environ);
+    const pid_t pid = testing::spawnBatch(arguments, actions);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     ::close(programSide);
-    if (spawned != 0) return {};
+    if (pid == 0) return {};
     TerminalRun run;
     std::thread output([&] { run.out = drain(out[0]); });
     run.terminal = drain(terminal);  // ends (EIO) once the program has closed its side
