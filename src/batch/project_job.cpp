@@ -35,6 +35,15 @@ void writeReports(ProjectOutcome& outcome, const BatchOptions& options)
     }
 }
 
+// A fault after the calculation (in a solve or the risk analysis): its figures are not
+// written, and the calculation's own cause no longer stands.
+void failAfterCalculation(ProjectOutcome& outcome, std::string text)
+{
+    outcome.status = ProjectStatus::cantCompute;
+    outcome.cause = engine::Cause::none;
+    outcome.statusText = std::move(text);
+}
+
 void calculate(ProjectOutcome& outcome)
 {
     try {
@@ -64,8 +73,7 @@ void solveFactors(ProjectOutcome& outcome, const model::Project& loaded, const B
         if (shown) outcome.breakEven = risk::breakEvenPoints(evaluator, 1);
         if (options.solve) outcome.solve = risk::solveFactor(evaluator, options.solve->group, options.solve->target);
     } catch (const model::RunTimeError& error) {
-        outcome.status = ProjectStatus::cantCompute;
-        outcome.statusText = "solve: " + errorText(error.number(), error.what());
+        failAfterCalculation(outcome, "solve: " + errorText(error.number(), error.what()));
     }
 }
 
@@ -106,8 +114,7 @@ void analyseProject(ProjectOutcome& outcome, const BatchOptions& options,
         try {
             outcome.risk = risk::analyseRisk(loaded, settings, trialProgress, stop);
         } catch (const model::RunTimeError& error) {
-            outcome.status = ProjectStatus::cantCompute;
-            outcome.statusText = "risk: " + errorText(error.number(), error.what());
+            failAfterCalculation(outcome, "risk: " + errorText(error.number(), error.what()));
         }
     }
 }
