@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "analysis/loaded_project.h"
 #include "batch/project_job.h"
 #include "batch/summary_table.h"
 #include "batch_fixture.h"
@@ -148,6 +149,28 @@ TEST(CalculationCauses, EachCauseInTheJsonLineAndTheSummaryTable)
         const testing::BatchResult tool = testing::runBatchWith({"--json", file});
         EXPECT_EQ(tool.status, 1) << testCase.name << ": neither is a success";
         EXPECT_EQ(causeOf(nlohmann::json::parse(tool.out)), causeOf(line)) << testCase.name;
+    }
+}
+
+TEST(CalculationCauses, ARunWithoutARateIsNullAmongRunsWithOne)
+{
+    // The delivery fleet without its investment: the rate search leaves -9.99 .. 9.99
+    // in the base case and in most runs; two of the sensitivity runs find a rate.
+    testing::TestFileSystem folder;
+    Project fleet = analysis::loadProject(testing::samplePath("FLEET.DTA"));
+    fleet.landCost = fleet.depreciableAssets = 0;
+    const std::string file = (folder.folder() / "NOINVEST.DTA").string();
+    files::saveProjectPath(file, folder, fleet);
+    const testing::BatchResult tool = testing::runBatchWith({"--json", file});
+    const nlohmann::json line = nlohmann::json::parse(tool.out);
+    EXPECT_EQ(line.at("status"), "no rate");
+    EXPECT_TRUE(line.at("rateOfReturn").is_null());
+    const nlohmann::json& runRates = line.at("runRates");
+    ASSERT_EQ(runRates.size(), 16u);
+    for (std::size_t run = 1; run <= 16; ++run) {
+        const bool found = run == 5 || run == 10;
+        EXPECT_EQ(runRates[run - 1].is_number(), found) << "run " << run << ": " << runRates.dump();
+        if (found) EXPECT_NE(runRates[run - 1], 0) << run;
     }
 }
 
