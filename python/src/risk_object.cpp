@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "analysis/calculation_run.h"
 #include "errors.h"
 #include "interruptible.h"
 #include "risk/factor_texts.h"
@@ -69,11 +70,13 @@ const char* measureName(risk::RiskMeasure measure)
     return "";
 }
 
-void refuseStart(engine::FactorRunStart start)
+// A start that failed is the failure of the project's own calculation, which the trials
+// start from: calculated once more, it says why.
+void refuseStart(engine::FactorRunStart start, const model::Project& inputs)
 {
     switch (start) {
     case engine::FactorRunStart::ready: return;
-    case engine::FactorRunStart::failed: raiseCannotCompute(engine::Cause::none);
+    case engine::FactorRunStart::failed: raiseCannotCompute(analysis::calculate(inputs).cause);
     case engine::FactorRunStart::needsMode:
         raiseError("NoAnalysisMode", 0, "no analysis mode is chosen: set analysis_option to RR, LC or PV");
     case engine::FactorRunStart::noBaseRun:
@@ -180,7 +183,7 @@ py::object risk(const model::Project& project, std::size_t trials, const py::dic
     const model::Project inputs = project;
     const risk::RiskAnalysis analysis =
         runInterruptibly([&](const std::atomic<bool>* stop) { return risk::analyseRisk(inputs, settings, {}, stop); });
-    refuseStart(analysis.start);
+    refuseStart(analysis.start, inputs);
     return trialsFrame(analysis);
 }
 

@@ -99,6 +99,13 @@ def test_a_calculation_that_cannot_compute_says_why(fleet, change, cause, text):
     assert (kept.number, kept.message, kept.cause) == (0, failure.message, cause)
 
 
+def test_a_risk_analysis_that_cannot_start_says_why(fleet):
+    equity_at_the_discount_rate(fleet)
+    with pytest.raises(quorvex.CannotCompute) as raised:
+        quorvex.risk(fleet, 10)
+    assert raised.value.cause == "rs_equity_unsettled"
+
+
 def test_a_rate_of_return_that_cannot_exist_is_none_with_its_cause(fleet):
     # No investment: the secant search leaves -9.99 .. 9.99 in the base case and in most
     # sensitivity runs, where the program shows a rate of 0; two runs find a rate.
