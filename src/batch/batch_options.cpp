@@ -63,7 +63,7 @@ void describe(CLI::App& app, BatchOptions& options, std::vector<std::string>& re
     app.description(
         "Loads each project file as Old.dta does, calculates it as Calc does and writes a summary table "
         "(or JSON lines), reports, CSV and HTML pages. Exit status: 0 when every project was calculated, "
-        "1 when any could not be computed, 2 for usage or file errors.");
+        "1 when any could not be computed or has no rate of return, 2 for usage or file errors.");
     app.add_option("FILE.DTA", options.files, "project files")->required();
     app.add_option("--report", reports,
                    "write a report beside each project (or into --out): pagewise, sideways, "
