@@ -32,12 +32,16 @@ void raiseError(const char* errorClass, int number, const std::string& message)
     throw py::error_already_set();
 }
 
+py::object causeObject(engine::Cause cause)
+{
+    if (cause == engine::Cause::none) return py::none();
+    return py::str(std::string(engine::causeName(cause)));
+}
+
 void raiseCannotCompute(engine::Cause cause)
 {
     const py::object type = py::module_::import("quorvex.errors").attr("CannotCompute");
-    py::object name = py::none();
-    if (cause != engine::Cause::none) name = py::str(std::string(engine::causeName(cause)));
-    PyErr_SetObject(type.ptr(), py::make_tuple(0, analysis::cantComputeText(cause), name).ptr());
+    PyErr_SetObject(type.ptr(), py::make_tuple(0, analysis::cantComputeText(cause), causeObject(cause)).ptr());
     throw py::error_already_set();
 }
 

@@ -13,6 +13,9 @@ namespace quorvex::python {
 // Raises the error class of quorvex.errors with the number and message.
 [[noreturn]] void raiseError(const char* errorClass, int number, const std::string& message);
 
+// The cause's name as Python gives it: a str, or None for Cause::none.
+pybind11::object causeObject(engine::Cause cause);
+
 // A calculation that failed: CannotCompute, number 0, "can't compute: " and the cause's
 // text, with the cause's name as its .cause (None where it is not known).
 [[noreturn]] void raiseCannotCompute(engine::Cause cause);

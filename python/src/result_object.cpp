@@ -254,12 +254,7 @@ void bindResult(py::module_& module)
             "...). The price row's life-cycle costs at -10 % and +10 %, which the report prints as 0, are NaN, and so is "
             "a rate of return that was not found.")
         .def_property_readonly(
-            "rate_cause",
-            [](const Result& r) -> py::object {
-                const engine::Cause cause = r.missingRates[1];
-                if (cause == engine::Cause::none) return py::none();
-                return py::str(std::string(engine::causeName(cause)));
-            },
+            "rate_cause", [](const Result& r) { return causeObject(r.missingRates[1]); },
             "Why the base case has no rate of return (rate is None): \"no_sign_change\", \"no_revenue\", "
             "\"rate_search_left_range\" or \"ending_balance_below_limit\"; None where it has one.")
         .def_property_readonly(

@@ -1,40 +1,38 @@
 #include "engine/calculation_cause.h"
 
 #include <cfenv>
+#include <iterator>
 
 namespace quorvex::engine {
 
-std::string_view causeText(Cause cause)
-{
-    switch (cause) {
-    case Cause::none: return "";
-    case Cause::noRevenue: return "no revenue in the analysis periods (no units, prices or other income)";
-    case Cause::noSignChange: return "no sign change in the cash flows: no rate of return exists";
-    case Cause::rateSearchLimit: return "the rate search reached the iteration limit";
-    case Cause::rateSearchLeftRange: return "the rate search left -9.99 .. 9.99";
-    case Cause::endingBalanceBelowLimit: return "the ending equity balance is below 0.001";
-    case Cause::rsEquityUnsettled: return "the R.S. equity did not settle within the iteration limit";
-    case Cause::nlEquityUnsettled: return "the N.L. equity did not settle within the iteration limit";
-    case Cause::lifeCycleUnsettled: return "the life-cycle cost did not converge within the iteration limit";
-    }
-    return "";
-}
+namespace {
 
-std::string_view causeName(Cause cause)
-{
-    switch (cause) {
-    case Cause::none: return "";
-    case Cause::noRevenue: return "no_revenue";
-    case Cause::noSignChange: return "no_sign_change";
-    case Cause::rateSearchLimit: return "rate_search_limit";
-    case Cause::rateSearchLeftRange: return "rate_search_left_range";
-    case Cause::endingBalanceBelowLimit: return "ending_balance_below_limit";
-    case Cause::rsEquityUnsettled: return "rs_equity_unsettled";
-    case Cause::nlEquityUnsettled: return "nl_equity_unsettled";
-    case Cause::lifeCycleUnsettled: return "life_cycle_unsettled";
-    }
-    return "";
-}
+struct CauseWords {
+    std::string_view name;
+    std::string_view text;
+};
+
+// In the order of Cause.
+constexpr CauseWords causeWords[] = {
+    {"", ""},
+    {"no_revenue", "no revenue in the analysis periods (no units, prices or other income)"},
+    {"no_sign_change", "no sign change in the cash flows: no rate of return exists"},
+    {"rate_search_limit", "the rate search reached the iteration limit"},
+    {"rate_search_left_range", "the rate search left -9.99 .. 9.99"},
+    {"ending_balance_below_limit", "the ending equity balance is below 0.001"},
+    {"rs_equity_unsettled", "the R.S. equity did not settle within the iteration limit"},
+    {"nl_equity_unsettled", "the N.L. equity did not settle within the iteration limit"},
+    {"life_cycle_unsettled", "the life-cycle cost did not converge within the iteration limit"},
+};
+static_assert(std::size(causeWords) == static_cast<std::size_t>(Cause::lifeCycleUnsettled) + 1);
+
+const CauseWords& wordsOf(Cause cause) { return causeWords[static_cast<std::size_t>(cause)]; }
+
+}  // namespace
+
+std::string_view causeText(Cause cause) { return wordsOf(cause).text; }
+
+std::string_view causeName(Cause cause) { return wordsOf(cause).name; }
 
 namespace {
 

@@ -21,7 +21,7 @@ enum class Cause {
     endingBalanceBelowLimit,  // an ending equity balance below 0.001 (the rate counts as 0)
     rsEquityUnsettled,        // the R.S. equity iteration reached its bound
     nlEquityUnsettled,        // the N.L. equity restarts reached their bound
-    lifeCycleUnsettled,       // the life-cycle mode's own solve reached its bound
+    lifeCycleUnsettled,       // the life-cycle mode's own solve reached its bound (the last)
 };
 
 // Per run slot (as model::RunTable): why the run's rate was set to 0 instead of found.
