@@ -142,7 +142,7 @@ private:
     std::optional<CsvFile> periods_;
     std::optional<CsvFile> trials_;
     std::vector<exports::IndexEntry> index_;
-    bool anyCantCompute_ = false;
+    bool anyWithoutARate_ = false;  // a project that could not compute or has no rate of return
     bool anyFileError_ = false;
 };
 
@@ -200,7 +200,7 @@ void Batch::consume(Rendered& rendered)
     if (periods_) noteCsvError(periods_->write(rendered.periodRows));
     if (trials_) noteCsvError(trials_->write(rendered.trialRows));
     if (rendered.index) index_.push_back(std::move(*rendered.index));
-    anyCantCompute_ = anyCantCompute_ || rendered.status == ProjectStatus::cantCompute ||
+    anyWithoutARate_ = anyWithoutARate_ || rendered.status == ProjectStatus::cantCompute ||
                       rendered.status == ProjectStatus::noRate;
     anyFileError_ = anyFileError_ || rendered.status == ProjectStatus::fileError || rendered.writeFailed;
 }
@@ -229,7 +229,7 @@ int Batch::exitStatus(bool stopped) const
 {
     if (stopped) return 130;
     if (anyFileError_) return 2;
-    return anyCantCompute_ ? 1 : 0;
+    return anyWithoutARate_ ? 1 : 0;
 }
 
 // A risk analysis spends the threads on its trials, one project after another; the bar
