@@ -135,7 +135,9 @@ TEST(LifeCycle, AModeSolveThatNeverSettlesEndsInTheFailure)
     project.iterationLimit = 2;
     project.errorLimitFraction = 1e-12f;
     RecordingProgress progress;
-    EXPECT_EQ(calculate(project, progress).outcome, CalculationOutcome::failed);
+    const Result result = calculate(project, progress);
+    EXPECT_EQ(result.outcome, CalculationOutcome::failed);
+    EXPECT_EQ(result.cause, Cause::lifeCycleUnsettled);
 }
 
 TEST(PresentValue, TheCapitalizedInvestmentBecomesTheProjectsInvestment)

@@ -55,6 +55,7 @@ TEST(RateSearch, TheInternalRateOfRunOneZeroesTheNetPresentValue)
         const Project& project = calculated.project;
         EXPECT_GT(project.firstRunRate, 0);
         EXPECT_EQ(project.runRate[1], project.firstRunRate);
+        for (int run = 1; run <= 16; ++run) EXPECT_TRUE(calculated.result.rateFound(run)) << run;
         EXPECT_LE(std::abs(netPresentValue(project, project.firstRunRate)), project.npvTolerance)
             << sample.projectTitle << " rate " << project.firstRunRate;
         // The present value taken in run 1 is the net present value at the discount rate.
@@ -82,6 +83,7 @@ TEST(RateSearch, StopsAtTheIterationLimitWithTheFailure)
         project.iterationLimit = limit;
         const Calculated calculated = calculate(project);
         EXPECT_EQ(calculated.result.outcome, CalculationOutcome::failed) << limit;
+        EXPECT_EQ(calculated.result.cause, Cause::rateSearchLimit) << limit;
         EXPECT_EQ(calculated.progress.count("~R"), static_cast<int>(limit)) << calculated.progress.events;
         EXPECT_EQ(calculated.project.runRate[1], 0);
         EXPECT_EQ(calculated.result.passes, 1);
@@ -95,8 +97,11 @@ TEST(RateSearch, AnEstimateBeyondNinePointNineNineGivesNoRateAndTheCalculationGo
     // is abandoned at once.
     const Calculated calculated = calculate(testing::bareVenture(-27300));
     ASSERT_EQ(calculated.result.outcome, CalculationOutcome::finished);
-    for (const int evaluated : {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16})
+    for (const int evaluated : {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16}) {
         EXPECT_EQ(calculated.project.runRate[evaluated], 0) << evaluated;
+        EXPECT_EQ(calculated.result.missingRates[evaluated], Cause::rateSearchLeftRange) << evaluated;
+    }
+    EXPECT_EQ(calculated.result.cause, Cause::none);
     // An abandoned search shows no mark and keeps its count, which the life-cycle
     // solve goes on from: 14 of its 15 steps are left in every run.
     std::string oneRun = "$ ";
@@ -170,6 +175,7 @@ TEST(PrePass, RestartsAfterAnEquityJustBelowItselfEndInTheFailure)
     const Calculated calculated = calculate(project);
     EXPECT_EQ(calculated.result.outcome, CalculationOutcome::failed);
     EXPECT_EQ(calculated.progress.count("NL="), 16) << "15 restarts, the 16th is refused";
+    EXPECT_EQ(calculated.result.cause, Cause::nlEquityUnsettled);
     EXPECT_EQ(calculated.project.analysisPeriods, 12) << "the time frame the pre-pass shortened comes back";
 }
 
@@ -208,6 +214,7 @@ TEST(RsEquity, AnIterationThatNeverSettlesEndsInTheFailure)
     const Calculated calculated = calculateRsEquity("Y", 0.05f);
     EXPECT_EQ(calculated.result.outcome, CalculationOutcome::failed);
     EXPECT_EQ(calculated.progress.count("~S"), 16) << "15 further passes, then the failure";
+    EXPECT_EQ(calculated.result.cause, Cause::rsEquityUnsettled);
 }
 
 TEST(RsEquity, WithoutRatesThereIsNoPrePassAndTheAnswerStays)
