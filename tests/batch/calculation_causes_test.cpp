@@ -170,7 +170,9 @@ TEST(CalculationCauses, ARunWithoutARateIsNullAmongRunsWithOne)
     for (std::size_t run = 1; run <= 16; ++run) {
         const bool found = run == 5 || run == 10;
         EXPECT_EQ(runRates[run - 1].is_number(), found) << "run " << run << ": " << runRates.dump();
-        if (found) EXPECT_NE(runRates[run - 1], 0) << run;
+        if (found) {
+            EXPECT_NE(runRates[run - 1], 0) << run;
+        }
     }
 }
 
