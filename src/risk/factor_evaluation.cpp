@@ -62,6 +62,11 @@ FactorEvaluation FactorEvaluator::evaluate(FactorName group, double factor) cons
     return evaluate(factorsWith(group, factor));
 }
 
+std::optional<float> FactorEvaluator::netPresentValue(FactorName group, double factor) const
+{
+    return firstPassNetPresentValue(startOfRuns_, factorsWith(group, factor));
+}
+
 engine::Factors factorsWith(FactorName group, double factor)
 {
     engine::Factors factors;
