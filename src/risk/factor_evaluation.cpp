@@ -29,7 +29,7 @@ std::optional<float> firstPassNetPresentValue(model::Project project, const engi
     } catch (const model::RunTimeError&) {
         return std::nullopt;
     }
-    return analysis::decisionMetrics(analysis::cashFlowsOf(project)).netPresentValue;
+    return analysis::netPresentValueOf(analysis::cashFlowsOf(project));
 }
 
 }  // namespace
