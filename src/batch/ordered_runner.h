@@ -39,9 +39,10 @@ std::size_t runInOrder(std::size_t count, unsigned threads, const std::function<
         std::optional<Item> item;
         std::atomic<bool> ready{false};
     };
-    // A window wider than the threads, so that a maker held up (by the machine's other
-    // work) does not soon hold up the rest.
-    const std::size_t window = 4 * static_cast<std::size_t>(threads) + 256;
+    // A window much wider than the threads, so that a maker held up, or the consumer
+    // left waiting for a core on a busy machine, does not soon hold up the rest: with
+    // 4 x threads + 256 items, -j 8 fell to half of 8 processes under load.
+    const std::size_t window = 32 * static_cast<std::size_t>(threads) + 256;
     std::vector<Slot> slots(window);
     std::atomic<std::size_t> next{0};      // the next item to make
     std::atomic<std::size_t> consumed{0};  // the next item to consume
