@@ -5,7 +5,6 @@
 #include <csignal>
 #include <iostream>
 
-#include "batch/allocator_settings.h"
 #include "batch/batch_run.h"
 #include "files/staging_files.h"
 
@@ -36,7 +35,6 @@ int main(int argc, char** argv)
     // the files of the run still finished.
     std::signal(SIGPIPE, SIG_IGN);
     std::ios::sync_with_stdio(false);
-    quorvex::batch::settleAllocatorForBatch();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const quorvex::batch::StandardStreams streams{std::cout, std::cerr, isatty(STDERR_FILENO) == 1,
                                                   isatty(STDOUT_FILENO) == 1};
