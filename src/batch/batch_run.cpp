@@ -34,6 +34,7 @@ struct Rendered {
     std::string out;  // its summary row or JSON line
     std::string err;  // its error messages
     std::string periodRows;
+    std::string labelRows;
     std::string trialRows;
     std::optional<exports::IndexEntry> index;
 };
@@ -140,6 +141,7 @@ private:
     void noteCsvError(const std::optional<std::string>& error);
 
     std::optional<CsvFile> periods_;
+    std::optional<CsvFile> labels_;
     std::optional<CsvFile> trials_;
     std::vector<exports::IndexEntry> index_;
     bool anyCantCompute_ = false;
@@ -158,6 +160,7 @@ void Batch::openOutputs()
     if (options_.csvDirectory) {
         try {
             periods_.emplace(fs::path(*options_.csvDirectory) / "periods.csv", exports::periodsHeader());
+            labels_.emplace(fs::path(*options_.csvDirectory) / "labels.csv", exports::labelsHeader());
             if (options_.risk)
                 trials_.emplace(fs::path(*options_.csvDirectory) / "trials.csv", exports::trialsHeader());
         } catch (const model::RunTimeError& error) {
@@ -189,6 +192,7 @@ Rendered Batch::render(ProjectOutcome outcome) const
         rendered.err += "quorvex-batch: " + terminalText(outcome.task.file + ": " + outcome.statusText) + "\n";
     for (const std::string& error : outcome.writeErrors) rendered.err += "quorvex-batch: " + terminalText(error) + "\n";
     if (periods_) rendered.periodRows = exports::periodRows(outcome);
+    if (labels_) rendered.labelRows = exports::labelRows(outcome);
     if (trials_) rendered.trialRows = exports::trialRows(outcome);
     return rendered;
 }
@@ -198,6 +202,7 @@ void Batch::consume(Rendered& rendered)
     streams_.out << rendered.out;
     streams_.err << rendered.err;
     if (periods_) noteCsvError(periods_->write(rendered.periodRows));
+    if (labels_) noteCsvError(labels_->write(rendered.labelRows));
     if (trials_) noteCsvError(trials_->write(rendered.trialRows));
     if (rendered.index) index_.push_back(std::move(*rendered.index));
     anyCantCompute_ = anyCantCompute_ || rendered.status == ProjectStatus::cantCompute;
@@ -207,7 +212,7 @@ void Batch::consume(Rendered& rendered)
 void Batch::closeOutputs()
 {
     streams_.out.flush();
-    for (std::optional<CsvFile>* file : {&periods_, &trials_})
+    for (std::optional<CsvFile>* file : {&periods_, &labels_, &trials_})
         if (*file) noteCsvError((*file)->commit());
     if (options_.htmlDirectory) {
         std::vector<std::string> errors;

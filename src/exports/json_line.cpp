@@ -4,8 +4,8 @@
 
 #include "exports/json_writer.h"
 #include "exports/risk_json.h"
+#include "exports/schema.h"
 #include "exports/solve_json.h"
-#include "model/period_extension.h"
 #include "model/project_fields.h"
 #include "report/report_values.h"
 #include "text/cp437.h"
@@ -40,23 +40,23 @@ std::span<const float> runs(const model::RunTable& table) { return std::span<con
 void writeMetrics(JsonWriter& json, const analysis::DecisionMetrics& metrics)
 {
     json.key("metrics").beginObject();
-    json.key("simplePayback").value(metrics.simplePayback);
-    json.key("discountedPayback").value(metrics.discountedPayback);
-    json.key("netPresentValue").value(metrics.netPresentValue);
-    json.key("profitabilityIndex").value(metrics.profitabilityIndex);
+    json.key("simple_payback").value(metrics.simplePayback);
+    json.key("discounted_payback").value(metrics.discountedPayback);
+    json.key("net_present_value").value(metrics.netPresentValue);
+    json.key("profitability_index").value(metrics.profitabilityIndex);
     json.key("mirr").value(metrics.modifiedInternalRate);
-    json.key("signChanges").value(metrics.signChanges);
-    json.key("severalRatesPossible").value(metrics.severalRatesPossible());
+    json.key("sign_changes").value(metrics.signChanges);
+    json.key("several_rates_possible").value(metrics.severalRatesPossible());
     json.endObject();
 }
 
 void writeShares(JsonWriter& json, const model::Project& project)
 {
     json.key("shares").beginObject();
-    json.key("variableCost").value(project.variableCostShare);
-    json.key("fixedCost").value(project.fixedCostShare);
-    json.key("capitalRecovery").value(project.capitalRecoveryShare);
-    json.key("taxCost").value(project.taxCostShare);
+    json.key("variable_cost").value(project.variableCostShare);
+    json.key("fixed_cost").value(project.fixedCostShare);
+    json.key("capital_recovery").value(project.capitalRecoveryShare);
+    json.key("tax_cost").value(project.taxCostShare);
     json.key("profit").value(project.profitShare);
     json.endObject();
 }
@@ -65,40 +65,52 @@ void writeShares(JsonWriter& json, const model::Project& project)
 void writeValues(JsonWriter& json, const model::Project& project)
 {
     json.key("values").beginObject();
-    for (const model::Field<float>& field : model::numberFields()) json.key(field.name).value(project.*field.member);
+    for (const model::Field<float>& field : model::numberFields())
+        if (inValues(field)) json.key(schemaName(field.name)).value(project.*field.member);
     json.endObject();
 }
 
+// Periods 0 to analysisPeriods, in dollars.
 void writePeriods(JsonWriter& json, const model::Project& project)
 {
-    const auto periods = static_cast<std::size_t>(model::periodsUpTo(project.analysisPeriods));
     json.key("periods").beginObject();
     for (const model::Field<model::Series>& field : model::seriesFields())
-        json.key(field.name).values(std::span<const float>(project.*field.member).subspan(1, periods));
+        json.key(schemaName(field.name)).values(periodTable(project, field));
+    json.endObject();
+}
+
+// The report's name of each series it shows, the user's line labels among them.
+void writeLabels(JsonWriter& json, const model::Project& project)
+{
+    json.key("labels").beginObject();
+    for (const auto& [name, label] : lineLabels(project)) json.key(name).value(label);
     json.endObject();
 }
 
 void writeResults(JsonWriter& json, const ProjectOutcome& outcome)
 {
     const model::Project& project = outcome.project;
-    json.key("rateKind").value(report::isEquityProject(project) ? "equity" : "internal");
-    json.key("rateOfReturn").value(project.runRate[1]);
-    json.key("lifeCycleCost").value(project.runLifeCycleCost[1]);
-    json.key("capitalizedValue").value(outcome.calculation.capitalizedValue);
-    json.key("derivedEquity");
+    json.key("rate_kind").value(report::isEquityProject(project) ? "equity" : "internal");
+    json.key("period_unit").value(periodUnit(project));
+    json.key("rate_of_return").value(rateOfReturn(project));
+    json.key("rate_status").value(rateStatus(project));
+    json.key("life_cycle_cost").value(project.runLifeCycleCost[1]);
+    json.key("capitalized_value").value(outcome.calculation.capitalizedValue);
+    json.key("derived_equity");
     if (const auto& equity = outcome.calculation.derivedEquity) {
         json.beginObject().key("kind").value(equityLineName(equity->line)).key("amount").value(equity->amount);
         json.endObject();
     } else {
         json.null();
     }
-    json.key("runRates").values(runs(project.sensitivityRates));
-    json.key("runLifeCycleCosts").values(runs(project.sensitivityLifeCycleCosts));
+    json.key("run_rates").values(runs(project.sensitivityRates));
+    json.key("run_life_cycle_costs").values(runs(project.sensitivityLifeCycleCosts));
     writeShares(json, project);
     writeMetrics(json, outcome.metrics);
     writeRatesOfReturn(json, outcome.rates, outcome.metrics.modifiedInternalRate);
     writeBreakEven(json, outcome.breakEven);
     writeValues(json, project);
+    writeLabels(json, project);
     writePeriods(json, project);
 }
 
@@ -118,7 +130,7 @@ std::string jsonLine(const ProjectOutcome& outcome)
     json.key("status").value(statusName(outcome.status));
     if (outcome.status != ProjectStatus::ok) {
         json.key("message").value(outcome.statusText);
-        json.key("errorNumber").value(outcome.errorNumber);
+        json.key("error_number").value(outcome.errorNumber);
     } else {
         writeResults(json, outcome);
     }

@@ -1,0 +1,47 @@
+// The one set of names and units shared by every machine-readable output (JSON lines,
+// CSV files, the Python module): snake-case names, money in dollars, rates as fractions
+// of the project's period, and period tables that start with period 0, the outlay.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/project.h"
+#include "model/project_fields.h"
+
+namespace quorvex::exports {
+
+// The output name of a value or series of the project: its model name in snake case,
+// except that a first-period value is named after the series it starts
+// (firstPayrollPerPeriod is first_payroll_cost, as payrollCost is payroll_cost).
+std::string schemaName(std::string_view modelName);
+// The name the Python module used before, where it differs ("" otherwise).
+std::string oldName(std::string_view modelName);
+
+// The numbers written under "values": every number field but those the engine keeps in
+// whole thousands for the report (its dollars are another field).
+bool inValues(const model::Field<float>& field);
+
+// A period table in dollars for periods 0 to the analysis periods. Period 0 is the
+// outlay: the after-tax and the cumulative net cash flow are -totalInitialInvestment,
+// the investment is totalInitialInvestment, every other series 0. The cumulative net
+// cash flow is the engine's running sum of the after-tax flows in dollars, of which it
+// keeps thousands; the borrowed and reinvested balances are 1000 times its thousands.
+std::vector<float> periodTable(const model::Project& project, const model::Field<model::Series>& field);
+
+// The project's time unit as the outputs name it: "month", "quarter" or "year".
+std::string periodUnit(const model::Project& project);
+
+// The report's own name of every series that the report shows (the user's line labels
+// among them), by schema name, in the report's order.
+std::vector<std::pair<std::string, std::string>> lineLabels(const model::Project& project);
+
+// The rate of return of run 1; none when the calculation found no rate (the engine then
+// keeps 0: its search left +-9.99, or the equity's ending balance was below 0.001).
+std::optional<float> rateOfReturn(const model::Project& project);
+// "ok", or "no rate" with the reason the engine knows.
+std::string rateStatus(const model::Project& project);
+
+}  // namespace quorvex::exports
