@@ -14,13 +14,13 @@ import quorvex
 
 
 def plot_cash_flows(result: quorvex.Result, title: str, path: pathlib.Path) -> None:
-    periods = result.periods
+    periods, labels = result.periods, result.labels
     figure, axes = plt.subplots(figsize=(9, 4.5))
-    axes.bar(periods.index, periods["A.T. NET CASH FLOW"], color="tab:blue", label="A.T. NET CASH FLOW")
-    axes.plot(periods.index, periods["ACUM NET CASH FLOW"] * 1000, color="tab:red", marker="o",
-              label="ACUM NET CASH FLOW")
+    for name, draw, colour in [("after_tax_net_cash_flow", axes.bar, "tab:blue"),
+                               ("cumulative_net_cash_flow", axes.plot, "tab:red")]:
+        draw(periods.index, periods[name], color=colour, label=labels[name])
     axes.axhline(0, color="black", linewidth=0.8)
-    axes.set(title=f"{title}: cash flows", xlabel=f"{periods.index.name}-END", ylabel="$")
+    axes.set(title=f"{title}: cash flows", xlabel=f"end of {result.period_unit}", ylabel="$")
     axes.legend()
     figure.tight_layout()
     figure.savefig(path)
@@ -29,8 +29,8 @@ def plot_cash_flows(result: quorvex.Result, title: str, path: pathlib.Path) -> N
 
 def plot_tornado(result: quorvex.Result, title: str, path: pathlib.Path) -> None:
     table = result.sensitivities
-    rate = table.columns[1].split()[0]  # IRR or EqRR
-    low, high = table[f"{rate} -10%"] - result.rate, table[f"{rate} +10%"] - result.rate
+    rate = "EqRR" if result.rate_kind == "equity" else "IRR"
+    low, high = table["rate_down"] - result.rate, table["rate_up"] - result.rate
     order = (high - low).abs().sort_values().index
     figure, axes = plt.subplots(figsize=(8, 4))
     axes.barh(order, low[order], color="tab:orange", label="-10%")
