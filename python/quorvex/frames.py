@@ -10,9 +10,6 @@ if TYPE_CHECKING:
 
     from ._core import Result
 
-# The columns before the metrics: what a metric means depends on them.
-HEADING = ("mode", "period_unit", "rate", "rate_status")
-
 
 def metrics_frame(results: Iterable["Result"]) -> "pandas.DataFrame":
     """The results' decision metrics, one row a result indexed by its title, after its
@@ -21,7 +18,7 @@ def metrics_frame(results: Iterable["Result"]) -> "pandas.DataFrame":
 
     rows = []
     for result in results:
-        heading = {"mode": result.mode, "period_unit": result.period_unit, "rate": result.rate,
+        heading = {"mode": result.mode, "period_unit": result.period_unit, "rate_of_return": result.rate_of_return,
                    "rate_status": result.rate_status}
         rows.append(pandas.concat([pandas.Series(heading, dtype="object"), result.metrics]).rename(result.title))
     frame = pandas.DataFrame(rows)

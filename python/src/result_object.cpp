@@ -12,6 +12,7 @@
 #include "analysis/report_text.h"
 #include "errors.h"
 #include "exports/project_outcome.h"
+#include "exports/result_figures.h"
 #include "exports/schema.h"
 #include "python_numbers.h"
 #include "python_text.h"
@@ -25,40 +26,6 @@ namespace {
 namespace py = pybind11;
 using model::Project;
 using Figure = std::optional<float>;
-
-struct FigureOf {
-    const char* name;
-    Figure (*value)(const Project&);
-    const char* doc;
-};
-
-// clang-format off
-constexpr FigureOf figures[] = {
-    {"rate", [](const Project& p) -> Figure { return exports::rateOfReturn(p); },
-     "The rate of return of the base case, a fraction per period (period_unit): the equity rate of return (EqRR) of an equity project, else the internal rate of return (IRR); None when the calculation found none (rate_status says why)."},
-    {"life_cycle_cost", [](const Project& p) -> Figure { return p.runLifeCycleCost[1]; },
-     "The first period's life-cycle cost per unit of the base case: the price at which the project earns the discount rate."},
-    {"total_life_cycle_cost", [](const Project& p) -> Figure { return model::analysisModeOf(p) == model::AnalysisMode::lifeCycle ? Figure(p.totalLifeCycleCost) : std::nullopt; },
-     "The total life-cycle cost (TLC) of a life-cycle analysis; None in the other modes."},
-    {"capitalized_value", [](const Project& p) -> Figure { return model::analysisModeOf(p) == model::AnalysisMode::presentValue ? Figure(p.beginningInvestment) : std::nullopt; },
-     "The capitalized present value of a present-value analysis (the beginning investment it found); None in the other modes."},
-    {"price", [](const Project& p) -> Figure { return model::analysisModeOf(p) == model::AnalysisMode::lifeCycle ? Figure(p.revenuePerUnit[1]) : std::nullopt; },
-     "The first period's price that a life-cycle analysis solved for and the program stores in its project after Calc; None in the other modes."},
-    {"equity", [](const Project& p) -> Figure { return p.initialEquity; },
-     "The initial equity the calculation ran with (an N.L. or R.S. equity when it derived one)."},
-    {"ending_equity", [](const Project& p) -> Figure { return p.endingEquity; },
-     "The ending value of the equity, as the report shows it."},
-    {"present_value_invest", [](const Project& p) -> Figure { return p.presentValueInvest; },
-     "P.V. INVEST. of the report, whole dollars: without equity the net present value of the flows at the discount rate; with equity the present value of the ending equity balance, after financing (not metrics' net_present_value)."},
-    {"future_value", [](const Project& p) -> Figure { return p.firstRunFutureValueInvest; },
-     "The future value of the investment (F.V. INVEST.)."},
-    {"variable_cost_share", [](const Project& p) -> Figure { return p.variableCostShare; }, "The variable costs' share of the net revenues."},
-    {"fixed_cost_share", [](const Project& p) -> Figure { return p.fixedCostShare; }, "The fixed costs' share of the net revenues."},
-    {"capital_recovery_share", [](const Project& p) -> Figure { return p.capitalRecoveryShare; }, "The capital recovery's share of the net revenues."},
-    {"tax_cost_share", [](const Project& p) -> Figure { return p.taxCostShare; }, "The tax cost's share of the net revenues."},
-    {"profit_share", [](const Project& p) -> Figure { return p.profitShare; }, "The after-tax profit's share of the net revenues."},
-};
-// clang-format on
 
 // The rows of the report's sensitivity table, each the runs at -10 %, 100 % and +10 %,
 // named as the risk analysis and the solve name the groups.
@@ -141,7 +108,8 @@ py::str reportOf(const Result& result, const std::string& kind)
 py::dict figuresOf(const Result& result)
 {
     py::dict values;
-    for (const FigureOf& figure : figures) values[figure.name] = figureObject(figure.value(*result.project));
+    for (const exports::ResultFigure& figure : exports::resultFigures())
+        values[figure.name] = figureObject(figure.value(*result.project));
     return values;
 }
 
@@ -208,18 +176,25 @@ void bindResult(py::module_& module)
                               "The result of Project.calculate(): the figures of the calculation, its sensitivities "
                               "and period lines as pandas DataFrames, and its reports. It keeps its own copy of the "
                               "calculated project, so later changes to the project do not change it.");
-    py::tuple names(std::size(figures));
-    for (std::size_t i = 0; i < std::size(figures); ++i) {
-        const FigureOf& figure = figures[i];
+    const auto figures = exports::resultFigures();
+    py::tuple names(figures.size());
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const exports::ResultFigure& figure = figures[i];
         names[i] = figure.name;
         result.def_property_readonly(
-            figure.name, [&figure](const Result& r) { return figureObject(figure.value(*r.project)); }, figure.doc);
+            figure.name, [&figure](const Result& r) { return figureObject(figure.value(*r.project)); }, figure.meaning);
     }
     module.attr("FIGURE_NAMES") = names;
     result
         .def_property_readonly(
+            "rate", [](const Result& r) { return figureObject(exports::rateOfReturn(*r.project)); },
+            "Old name of rate_of_return.")
+        .def_property_readonly(
             "present_value", [](const Result& r) { return shortestDouble(r.project->presentValueInvest); },
             "Old name of present_value_invest.")
+        .def_property_readonly(
+            "future_value", [](const Result& r) { return shortestDouble(r.project->firstRunFutureValueInvest); },
+            "Old name of future_value_invest.")
         .def_property_readonly(
             "rate_status", [](const Result& r) { return exports::rateStatus(*r.project); },
             "\"ok\" when the calculation found a rate of return, else \"no rate: \" and why (rate is None).")

@@ -44,7 +44,7 @@ def test_the_metrics_are_the_batch_tools_for_every_sample():
             assert same(value, metrics[name]), (line["file"], name)
     frame = quorvex.metrics_frame(results)
     assert list(frame.index) == [line["title"] for line in lines]
-    assert list(frame.columns) == ["mode", "period_unit", "rate", "rate_status", *lines[0]["metrics"]]
+    assert list(frame.columns) == ["mode", "period_unit", "rate_of_return", "rate_status", *lines[0]["metrics"]]
     assert (frame["period_unit"] == [line["period_unit"] for line in lines]).all()
     assert list(frame["net_present_value"]) == [line["metrics"]["net_present_value"] for line in lines]
 

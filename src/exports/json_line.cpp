@@ -3,6 +3,7 @@
 #include <span>
 
 #include "exports/json_writer.h"
+#include "exports/result_figures.h"
 #include "exports/risk_json.h"
 #include "exports/schema.h"
 #include "exports/solve_json.h"
@@ -50,17 +51,6 @@ void writeMetrics(JsonWriter& json, const analysis::DecisionMetrics& metrics)
     json.endObject();
 }
 
-void writeShares(JsonWriter& json, const model::Project& project)
-{
-    json.key("shares").beginObject();
-    json.key("variable_cost").value(project.variableCostShare);
-    json.key("fixed_cost").value(project.fixedCostShare);
-    json.key("capital_recovery").value(project.capitalRecoveryShare);
-    json.key("tax_cost").value(project.taxCostShare);
-    json.key("profit").value(project.profitShare);
-    json.endObject();
-}
-
 // The numbers of the project file and of the calculation.
 void writeValues(JsonWriter& json, const model::Project& project)
 {
@@ -92,10 +82,8 @@ void writeResults(JsonWriter& json, const ProjectOutcome& outcome)
     const model::Project& project = outcome.project;
     json.key("rate_kind").value(report::isEquityProject(project) ? "equity" : "internal");
     json.key("period_unit").value(periodUnit(project));
-    json.key("rate_of_return").value(rateOfReturn(project));
+    for (const ResultFigure& figure : resultFigures()) json.key(figure.name).value(figure.value(project));
     json.key("rate_status").value(rateStatus(project));
-    json.key("life_cycle_cost").value(project.runLifeCycleCost[1]);
-    json.key("capitalized_value").value(outcome.calculation.capitalizedValue);
     json.key("derived_equity");
     if (const auto& equity = outcome.calculation.derivedEquity) {
         json.beginObject().key("kind").value(equityLineName(equity->line)).key("amount").value(equity->amount);
@@ -105,7 +93,6 @@ void writeResults(JsonWriter& json, const ProjectOutcome& outcome)
     }
     json.key("run_rates").values(runs(project.sensitivityRates));
     json.key("run_life_cycle_costs").values(runs(project.sensitivityLifeCycleCosts));
-    writeShares(json, project);
     writeMetrics(json, outcome.metrics);
     writeRatesOfReturn(json, outcome.rates, outcome.metrics.modifiedInternalRate);
     writeBreakEven(json, outcome.breakEven);

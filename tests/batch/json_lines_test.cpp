@@ -70,7 +70,7 @@ TEST(JsonLines, EveryFigureReadsBackToTheSameFloat)
             EXPECT_EQ(bits(line["run_life_cycle_costs"][run - 1].get<float>()),
                       bits(project.sensitivityLifeCycleCosts[run]));
         }
-        EXPECT_EQ(bits(line["shares"]["profit"].get<float>()), bits(project.profitShare));
+        EXPECT_EQ(bits(line["profit_share"].get<float>()), bits(project.profitShare));
         const analysis::DecisionMetrics metrics = analysis::decisionMetrics(analysis::cashFlowsOf(project));
         EXPECT_EQ(bits(line["metrics"]["net_present_value"].get<float>()), bits(metrics.netPresentValue));
         EXPECT_EQ(line["metrics"]["sign_changes"].get<int>(), metrics.signChanges);
