@@ -194,7 +194,7 @@ void bindResult(py::module_& module)
             "Old name of present_value_invest.")
         .def_property_readonly(
             "future_value", [](const Result& r) { return shortestDouble(r.project->firstRunFutureValueInvest); },
-            "Old name of future_value_invest.")
+            "Old name of first_run_future_value_invest.")
         .def_property_readonly(
             "rate_status", [](const Result& r) { return exports::rateStatus(*r.project); },
             "\"ok\" when the calculation found a rate of return, else \"no rate: \" and why (rate is None).")

@@ -104,7 +104,7 @@ def test_the_figures_are_the_reports_ending_values(fleet):
     assert tuple(figures) == quorvex.FIGURE_NAMES
     assert figures["rate_of_return"] == pytest.approx(0.0569, abs=5e-5)  # INTERNAL ROR = 0.0569
     assert figures["present_value_invest"] == result.present_value == 82144  # P.V. INVEST.
-    assert figures["future_value_invest"] == pytest.approx(158816, abs=0.5)  # F.V. INVEST.
+    assert figures["first_run_future_value_invest"] == pytest.approx(158816, abs=0.5)  # F.V. INVEST.
     assert figures["variable_cost_share"] == pytest.approx(0.7906, abs=5e-5)
     assert figures["capitalized_value"] is None and figures["total_life_cycle_cost"] is None
     assert figures["life_cycle_cost"] == pytest.approx(35.664, abs=5e-4)

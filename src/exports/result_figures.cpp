@@ -26,7 +26,7 @@ constexpr ResultFigure figures[] = {
      "The ending value of the equity, as the report shows it."},
     {"present_value_invest", [](const Project& p) -> Figure { return p.presentValueInvest; },
      "P.V. INVEST. of the report, whole dollars: without equity the net present value of the flows at the discount rate; with equity the present value of the ending equity balance, after financing (not metrics' net_present_value)."},
-    {"future_value_invest", [](const Project& p) -> Figure { return p.firstRunFutureValueInvest; },
+    {"first_run_future_value_invest", [](const Project& p) -> Figure { return p.firstRunFutureValueInvest; },
      "F.V. INVEST. of the report: the future value of the investment at the compounding rate."},
     {"variable_cost_share", [](const Project& p) -> Figure { return p.variableCostShare; }, "The variable costs' share of the net revenues."},
     {"fixed_cost_share", [](const Project& p) -> Figure { return p.fixedCostShare; }, "The fixed costs' share of the net revenues."},
