@@ -2,6 +2,7 @@
 
 from __future__ import annotations
 
+import math
 from collections.abc import Iterable
 from typing import TYPE_CHECKING
 
@@ -18,7 +19,8 @@ def metrics_frame(results: Iterable["Result"]) -> "pandas.DataFrame":
 
     rows = []
     for result in results:
-        heading = {"mode": result.mode, "period_unit": result.period_unit, "rate_of_return": result.rate_of_return,
+        rate = math.nan if result.rate_of_return is None else result.rate_of_return
+        heading = {"mode": result.mode, "period_unit": result.period_unit, "rate_of_return": rate,
                    "rate_status": result.rate_status}
         rows.append(pandas.concat([pandas.Series(heading, dtype="object"), result.metrics]).rename(result.title))
     frame = pandas.DataFrame(rows)

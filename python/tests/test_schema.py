@@ -158,3 +158,21 @@ def test_a_line_that_is_not_ok_has_its_message_and_number():
     ran = subprocess.run([os.environ["QUORVEX_BATCH"], "--json", "/no/such/FILE.DTA"], capture_output=True, text=True)
     line = json.loads(ran.stdout)
     assert set(line) == {"file", "title", "mode", "status", "message", "error_number"} <= set(ROWS)
+
+
+def test_a_rate_that_does_not_exist_is_none_with_its_status(tmp_path):
+    """Half the rents leave the equity's ending balance below 0: no equity rate of return."""
+    project = quorvex.load(SOURCE / "samples" / "APARTMNT.DTA")
+    project.revenue_per_unit[1:] *= 0.5
+    project.save(tmp_path / "LOSS.DTA")
+    result = project.calculate()
+    assert result.rate_of_return is None and result.figures["rate_of_return"] is None
+    assert result.rate_status == "no rate: the equity's ending balance is below 0.001"
+    assert "rate=None" in repr(result)
+    frame = quorvex.metrics_frame([result])
+    assert math.isnan(frame["rate_of_return"].iloc[0]) and frame["rate_status"].iloc[0] == result.rate_status
+    ran = subprocess.run([os.environ["QUORVEX_BATCH"], "--json", str(tmp_path / "LOSS.DTA")], capture_output=True,
+                         text=True, check=True)
+    line = json.loads(ran.stdout)
+    assert line["rate_of_return"] is None and line["rate_status"] == result.rate_status
+    assert line["rates_of_return"]["program_rate"] is None
