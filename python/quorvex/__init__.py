@@ -4,7 +4,7 @@ as the program does, and many project files calculated on a Dask cluster.
     import quorvex
     project = quorvex.load("samples/FLEET.DTA")
     result = project.calculate()
-    result.rate, result.periods["after_tax_net_cash_flow"], result.report("sideways")
+    result.rate_of_return, result.periods["after_tax_net_cash_flow"], result.report("sideways")
     trials = quorvex.risk(project, 1000, vary={"price": "tri:0.8,1,1.2"}, seed=1)
 """
 

@@ -176,3 +176,21 @@ def test_a_rate_that_does_not_exist_is_none_with_its_status(tmp_path):
     line = json.loads(ran.stdout)
     assert line["rate_of_return"] is None and line["rate_status"] == result.rate_status
     assert line["rates_of_return"]["program_rate"] is None
+
+
+def test_the_trials_csv_and_the_risk_frame_agree(tmp_path):
+    """Units near 0 leave some trials without a rate: an empty cell in the CSV, NaN in the frame."""
+    fleet = SOURCE / "samples" / "FLEET.DTA"
+    options = dict(vary={"units": "uni:0,1"}, seed=3)
+    subprocess.run([os.environ["QUORVEX_BATCH"], "--risk", "40", "--vary", "units=uni:0,1", "--seed", "3", "--csv",
+                    str(tmp_path), str(fleet)], capture_output=True, check=False)
+    with open(tmp_path / "trials.csv", newline="") as file:
+        rows = list(csv.DictReader(file))
+    frame = quorvex.risk(quorvex.load(fleet), 40, **options)
+    assert list(frame.columns)[:-1] == list(rows[0])[2:]
+    assert [row["outcome"] for row in rows] == list(frame["outcome"])
+    assert {row["outcome"] for row in rows} > {"ok"}
+    for row, (_, trial) in zip(rows, frame.iterrows()):
+        for name in ("rate_of_return", "life_cycle_cost", "capitalized_value"):
+            assert (row[name] == "") == math.isnan(trial[name]), name
+            assert row[name] == "" or float(row[name]) == trial[name], name
