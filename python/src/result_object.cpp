@@ -119,15 +119,16 @@ py::object metricsOf(const Result& result)
 {
     const Project& p = *result.project;
     const analysis::DecisionMetrics metrics = analysis::decisionMetrics(analysis::cashFlowsOf(p));
-    const auto figure = [](std::optional<float> value) { return shortestDouble(value.value_or(NAN)); };
     py::dict values;
-    values["simple_payback"] = figure(metrics.simplePayback);
-    values["discounted_payback"] = figure(metrics.discountedPayback);
-    values["net_present_value"] = figure(metrics.netPresentValue);
-    values["profitability_index"] = figure(metrics.profitabilityIndex);
-    values["mirr"] = figure(metrics.modifiedInternalRate);
-    values["sign_changes"] = metrics.signChanges;
-    values["several_rates_possible"] = metrics.severalRatesPossible();
+    for (const auto& [name, value] : exports::namedMetrics(metrics))
+        values[name] = std::visit(
+            [](const auto& figure) -> py::object {
+                if constexpr (std::is_same_v<std::decay_t<decltype(figure)>, std::optional<float>>)
+                    return py::float_(shortestDouble(figure.value_or(NAN)));
+                else
+                    return py::cast(figure);
+            },
+            value);
     return pandas().attr("Series")(values, py::arg("name") = decodeCp437(p.projectTitle), py::arg("dtype") = "object");
 }
 
@@ -204,7 +205,7 @@ void bindResult(py::module_& module)
             "mode", [](const Result& r) { return exports::modeName(*r.project); },
             "The analysis mode: \"RR\", \"LC\" or \"PV\".")
         .def_property_readonly(
-            "rate_kind", [](const Result& r) { return report::isEquityProject(*r.project) ? "equity" : "internal"; },
+            "rate_kind", [](const Result& r) { return exports::rateKind(*r.project); },
             "\"equity\" when rate is the equity rate of return (EqRR), \"internal\" for the IRR.")
         .def_property_readonly(
             "period_unit", [](const Result& r) { return exports::periodUnit(*r.project); },

@@ -76,9 +76,9 @@ def test_every_output_holds_the_names_of_the_table_and_no_other(outputs, sample)
     assert set(line["metrics"]) == names_under("metrics.") == set(result.metrics.index)
     series = names_under("periods.")
     assert set(line["periods"]) == series == set(result.periods.columns)
-    assert {row["name"] for row in period_rows if row["project"] == str(sample)} == series
+    assert {row["name"] for row in period_rows if row["file"] == str(sample)} == series
     assert set(line["labels"]) <= series and line["labels"] == result.labels
-    assert [(row["name"], row["label"]) for row in label_rows if row["project"] == str(sample)] == list(
+    assert [(row["name"], row["label"]) for row in label_rows if row["file"] == str(sample)] == list(
         line["labels"].items())
     figure_names = {name for name, row in ROWS.items() if row["python"].startswith("result.") and "." not in name}
     assert set(quorvex.FIGURE_NAMES) <= figure_names
@@ -107,10 +107,10 @@ def test_the_outputs_hold_the_same_figures_under_each_name(outputs, sample):
         if row["unit"] == "fraction a period" and expected is not None:
             assert abs(expected) < 1, (name, expected)  # a fraction, not a percent
     for name in names_under("periods."):
-        csv_values = [float(row["value"]) for row in period_rows if row["project"] == str(sample) and
+        csv_values = [float(row["value"]) for row in period_rows if row["file"] == str(sample) and
                       row["name"] == name]
         assert csv_values == line["periods"][name], name
-    assert {row["period_unit"] for row in period_rows if row["project"] == str(sample)} == {line["period_unit"]}
+    assert {row["period_unit"] for row in period_rows if row["file"] == str(sample)} == {line["period_unit"]}
     # values.*: every number of the project under the name of its property.
     calculated = result.project
     for name, expected in line["values"].items():
@@ -126,7 +126,7 @@ def test_the_period_tables_hold_dollars_from_the_outlay(outputs):
     assert lines[fleet]["periods"]["cumulative_net_cash_flow"][16] == 146857.6
     periods = quorvex.load(fleet).calculate().periods
     assert periods.loc[16, "cumulative_net_cash_flow"] == 146857.6 and periods.attrs["period_unit"] == "quarter"
-    assert [row["value"] for row in period_rows if row["project"] == fleet and row["period"] == "16" and
+    assert [row["value"] for row in period_rows if row["file"] == fleet and row["period"] == "16" and
             row["name"] == "cumulative_net_cash_flow"] == ["146857.6"]
     # numpy's present value of the flows at the discount rate is the metric, to single precision.
     rate = lines[fleet]["values"]["discount_rate"]
@@ -194,3 +194,30 @@ def test_the_trials_csv_and_the_risk_frame_agree(tmp_path):
         for name in ("rate_of_return", "life_cycle_cost", "capitalized_value"):
             assert (row[name] == "") == math.isnan(trial[name]), name
             assert row[name] == "" or float(row[name]) == trial[name], name
+
+
+def test_projects_csv_holds_the_figures_of_the_json_lines(tmp_path):
+    missing = tmp_path / "MISSING.DTA"
+    ran = subprocess.run([os.environ["QUORVEX_BATCH"], "--json", "--csv", str(tmp_path), *map(str, SAMPLES),
+                          str(missing)], capture_output=True, text=True)
+    lines = [json.loads(line) for line in ran.stdout.splitlines()]
+    with open(tmp_path / "projects.csv", newline="") as file:
+        rows = list(csv.DictReader(file))
+    assert [row["file"] for row in rows] == [line["file"] for line in lines]
+    for column in rows[0]:
+        assert column in ROWS or f"metrics.{column}" in ROWS, column
+    for row, line in zip(rows, lines):
+        for column, cell in row.items():
+            if column in ("error_number", "message") and column not in line:
+                assert cell == ("0" if column == "error_number" else ""), column  # an ok line has neither
+                continue
+            expected = line[column] if column in line else line.get("metrics", {}).get(column)
+            if expected is None:
+                assert cell == "", column
+            elif isinstance(expected, bool):
+                assert cell == str(expected).lower(), column
+            elif isinstance(expected, (int, float)):
+                assert float(cell) == expected, column
+            else:
+                assert cell == expected, column
+    assert rows[-1]["status"] == "file error" and rows[-1]["error_number"] == "53"

@@ -33,6 +33,7 @@ struct Rendered {
     bool writeFailed = false;
     std::string out;  // its summary row or JSON line
     std::string err;  // its error messages
+    std::string projectRow;
     std::string periodRows;
     std::string labelRows;
     std::string trialRows;
@@ -140,6 +141,7 @@ private:
     std::size_t fileWidth_ = 4;
     void noteCsvError(const std::optional<std::string>& error);
 
+    std::optional<CsvFile> projects_;
     std::optional<CsvFile> periods_;
     std::optional<CsvFile> labels_;
     std::optional<CsvFile> trials_;
@@ -159,6 +161,7 @@ void Batch::openOutputs()
     }
     if (options_.csvDirectory) {
         try {
+            projects_.emplace(fs::path(*options_.csvDirectory) / "projects.csv", exports::projectsHeader());
             periods_.emplace(fs::path(*options_.csvDirectory) / "periods.csv", exports::periodsHeader());
             labels_.emplace(fs::path(*options_.csvDirectory) / "labels.csv", exports::labelsHeader());
             if (options_.risk)
@@ -191,6 +194,7 @@ Rendered Batch::render(ProjectOutcome outcome) const
     if (outcome.status == ProjectStatus::fileError)
         rendered.err += "quorvex-batch: " + terminalText(outcome.task.file + ": " + outcome.statusText) + "\n";
     for (const std::string& error : outcome.writeErrors) rendered.err += "quorvex-batch: " + terminalText(error) + "\n";
+    if (projects_) rendered.projectRow = exports::projectRow(outcome);
     if (periods_) rendered.periodRows = exports::periodRows(outcome);
     if (labels_) rendered.labelRows = exports::labelRows(outcome);
     if (trials_) rendered.trialRows = exports::trialRows(outcome);
@@ -201,6 +205,7 @@ void Batch::consume(Rendered& rendered)
 {
     streams_.out << rendered.out;
     streams_.err << rendered.err;
+    if (projects_) noteCsvError(projects_->write(rendered.projectRow));
     if (periods_) noteCsvError(periods_->write(rendered.periodRows));
     if (labels_) noteCsvError(labels_->write(rendered.labelRows));
     if (trials_) noteCsvError(trials_->write(rendered.trialRows));
@@ -212,7 +217,7 @@ void Batch::consume(Rendered& rendered)
 void Batch::closeOutputs()
 {
     streams_.out.flush();
-    for (std::optional<CsvFile>* file : {&periods_, &labels_, &trials_})
+    for (std::optional<CsvFile>* file : {&projects_, &periods_, &labels_, &trials_})
         if (*file) noteCsvError((*file)->commit());
     if (options_.htmlDirectory) {
         std::vector<std::string> errors;

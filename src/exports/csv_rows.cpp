@@ -1,8 +1,10 @@
 #include "exports/csv_rows.h"
 
 #include "exports/csv_text.h"
+#include "exports/result_figures.h"
 #include "exports/risk_json.h"
 #include "exports/schema.h"
+#include "text/cp437.h"
 #include "text/number_text.h"
 
 namespace quorvex::exports {
@@ -15,9 +17,40 @@ std::string figure(const risk::TrialResult& trial, risk::RiskMeasure measure)
     return value ? text::shortestText(*value) : "";
 }
 
+// A cell of a figure (empty where none), a count or a truth.
+std::string numberCell(const std::optional<float>& value) { return value ? text::shortestText(*value) : ""; }
+std::string numberCell(int value) { return std::to_string(value); }
+std::string numberCell(bool value) { return value ? "true" : "false"; }
+
 }  // namespace
 
-std::string periodsHeader() { return "project,period_unit,period,name,value\r\n"; }
+std::string projectsHeader()
+{
+    std::string header = "file,title,mode,status,error_number,message,rate_kind,period_unit";
+    for (const ResultFigure& figure : resultFigures()) header += std::string(",") + figure.name;
+    header += ",rate_status";
+    for (const auto& [name, value] : namedMetrics({})) header += std::string(",") + name;
+    return header + "\r\n";
+}
+
+std::string projectRow(const ProjectOutcome& outcome)
+{
+    const model::Project& project = outcome.project;
+    const bool ok = outcome.status == ProjectStatus::ok;
+    std::string row = csvField(outcome.task.file) + ',' +
+                      csvField(outcome.loaded ? text::toUtf8(project.projectTitle) : "") + ',' +
+                      csvField(outcome.loaded ? modeName(project) : "") + ',' + csvField(statusName(outcome.status)) +
+                      ',' + std::to_string(outcome.errorNumber) + ',' + csvField(ok ? "" : outcome.statusText) + ',';
+    if (!ok) return row + std::string(resultFigures().size() + namedMetrics({}).size() + 2, ',') + "\r\n";
+    row += csvField(rateKind(project)) + ',' + csvField(periodUnit(project));
+    for (const ResultFigure& figure : resultFigures()) row += ',' + numberCell(figure.value(project));
+    row += ',' + csvField(rateStatus(project));
+    for (const auto& [name, value] : namedMetrics(outcome.metrics))
+        row += ',' + std::visit([](const auto& cell) { return numberCell(cell); }, value);
+    return row + "\r\n";
+}
+
+std::string periodsHeader() { return "file,period_unit,period,name,value\r\n"; }
 
 std::string periodRows(const ProjectOutcome& outcome)
 {
@@ -34,7 +67,7 @@ std::string periodRows(const ProjectOutcome& outcome)
     return rows;
 }
 
-std::string labelsHeader() { return "project,name,label\r\n"; }
+std::string labelsHeader() { return "file,name,label\r\n"; }
 
 std::string labelRows(const ProjectOutcome& outcome)
 {
@@ -48,7 +81,7 @@ std::string labelRows(const ProjectOutcome& outcome)
 
 std::string trialsHeader()
 {
-    return "project,trial,units,price,variable,fixed,assets,outcome,error_number,rate_of_return,life_cycle_cost,"
+    return "file,trial,units,price,variable,fixed,assets,outcome,error_number,rate_of_return,life_cycle_cost,"
            "capitalized_value\r\n";
 }
 

@@ -14,16 +14,6 @@
 namespace quorvex::exports {
 namespace {
 
-const char* statusName(ProjectStatus status)
-{
-    switch (status) {
-    case ProjectStatus::ok: return "ok";
-    case ProjectStatus::cantCompute: return "can't compute";
-    case ProjectStatus::fileError: return "file error";
-    }
-    return "";
-}
-
 const char* equityLineName(engine::EquityLine line)
 {
     switch (line) {
@@ -41,13 +31,8 @@ std::span<const float> runs(const model::RunTable& table) { return std::span<con
 void writeMetrics(JsonWriter& json, const analysis::DecisionMetrics& metrics)
 {
     json.key("metrics").beginObject();
-    json.key("simple_payback").value(metrics.simplePayback);
-    json.key("discounted_payback").value(metrics.discountedPayback);
-    json.key("net_present_value").value(metrics.netPresentValue);
-    json.key("profitability_index").value(metrics.profitabilityIndex);
-    json.key("mirr").value(metrics.modifiedInternalRate);
-    json.key("sign_changes").value(metrics.signChanges);
-    json.key("several_rates_possible").value(metrics.severalRatesPossible());
+    for (const auto& [name, value] : namedMetrics(metrics))
+        std::visit([&json, name = name](const auto& figure) { json.key(name).value(figure); }, value);
     json.endObject();
 }
 
@@ -80,7 +65,7 @@ void writeLabels(JsonWriter& json, const model::Project& project)
 void writeResults(JsonWriter& json, const ProjectOutcome& outcome)
 {
     const model::Project& project = outcome.project;
-    json.key("rate_kind").value(report::isEquityProject(project) ? "equity" : "internal");
+    json.key("rate_kind").value(rateKind(project));
     json.key("period_unit").value(periodUnit(project));
     for (const ResultFigure& figure : resultFigures()) json.key(figure.name).value(figure.value(project));
     json.key("rate_status").value(rateStatus(project));

@@ -120,4 +120,29 @@ std::string rateStatus(const Project& project)
                                             : "no rate: the rate search left the range -9.99 to 9.99";
 }
 
+const char* rateKind(const Project& project) { return report::isEquityProject(project) ? "equity" : "internal"; }
+
+const char* statusName(ProjectStatus status)
+{
+    switch (status) {
+    case ProjectStatus::ok: return "ok";
+    case ProjectStatus::cantCompute: return "can't compute";
+    case ProjectStatus::fileError: return "file error";
+    }
+    return "";
+}
+
+std::vector<std::pair<const char*, MetricValue>> namedMetrics(const analysis::DecisionMetrics& metrics)
+{
+    return {
+        {"simple_payback", metrics.simplePayback},
+        {"discounted_payback", metrics.discountedPayback},
+        {"net_present_value", std::optional<float>(metrics.netPresentValue)},
+        {"profitability_index", metrics.profitabilityIndex},
+        {"mirr", metrics.modifiedInternalRate},
+        {"sign_changes", metrics.signChanges},
+        {"several_rates_possible", metrics.severalRatesPossible()},
+    };
+}
+
 }  // namespace quorvex::exports

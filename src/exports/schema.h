@@ -6,8 +6,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
+#include "analysis/decision_metrics.h"
+#include "exports/project_outcome.h"
 #include "model/project.h"
 #include "model/project_fields.h"
 
@@ -43,5 +47,16 @@ std::vector<std::pair<std::string, std::string>> lineLabels(const model::Project
 std::optional<float> rateOfReturn(const model::Project& project);
 // "ok", or "no rate" with the reason the engine knows.
 std::string rateStatus(const model::Project& project);
+
+// "equity" when the rate of return is the equity's (EqRR), "internal" for the IRR.
+const char* rateKind(const model::Project& project);
+
+// "ok", "can't compute" or "file error".
+const char* statusName(ProjectStatus status);
+
+// The decision metrics under their names, in the outputs' order: a figure (none where its
+// formula has no value), a count or a truth.
+using MetricValue = std::variant<std::optional<float>, int, bool>;
+std::vector<std::pair<const char*, MetricValue>> namedMetrics(const analysis::DecisionMetrics& metrics);
 
 }  // namespace quorvex::exports

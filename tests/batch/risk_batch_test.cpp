@@ -51,7 +51,7 @@ TEST(RiskBatch, TheCsvHasARowATrialWithItsFactorsAndResults)
     const std::vector<std::string> rows = testing::linesOf(testing::fileContents(folder.folder() / "trials.csv"));
     ASSERT_EQ(rows.size(), 51u);
     EXPECT_EQ(rows[0],
-              "project,trial,units,price,variable,fixed,assets,outcome,error_number,rate_of_return,life_cycle_cost,"
+              "file,trial,units,price,variable,fixed,assets,outcome,error_number,rate_of_return,life_cycle_cost,"
               "capitalized_value\r");
     // A factor not named is held at 1 when any is named.
     EXPECT_EQ(rows[1].substr(0, testing::samplePath("WAREHSE.DTA").size() + 11),
