@@ -122,6 +122,16 @@ TEST(JsonLines, TheBalancesOfAnEquityProjectAreInDollars)
     EXPECT_TRUE(anyBalance);
 }
 
+TEST(JsonLines, ThePeriodUnitNamesTheProjectsTimeUnit)
+{
+    model::Project project;
+    for (const auto& [label, unit] :
+         {std::pair{"MONTH", "month"}, {"QTR.", "quarter"}, {"YEAR", "year"}, {" YEAR", "year"}}) {
+        project.lineLabels[8] = label;
+        EXPECT_EQ(exports::periodUnit(project), unit) << label;
+    }
+}
+
 TEST(JsonLines, AFileThatCannotBeReadHasItsStatusAndNumber)
 {
     const testing::BatchResult result = testing::runBatchWith({"--json", "/no/such/FILE.DTA"});
