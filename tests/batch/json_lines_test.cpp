@@ -56,14 +56,21 @@ TEST(JsonLines, EveryFigureReadsBackToTheSameFloat)
                 << field.name;
         }
         EXPECT_FALSE(line["values"].contains("future_value_invest_k"));
-        // Periods 0 to N; the series the engine keeps in thousands are checked in dollars below.
+        // Periods 0 to N, in dollars: 1000 times what the engine keeps in thousands.
         const auto periods = static_cast<std::size_t>(model::periodsUpTo(project.analysisPeriods));
         for (const model::Field<model::Series>& field : model::seriesFields()) {
             const FloatJson& series = line["periods"][exports::schemaName(field.name)];
             ASSERT_EQ(series.size(), periods + 1) << field.name;
-            if (inThousands.count(field.name)) continue;
-            for (std::size_t p = 1; p <= periods; ++p)
-                ASSERT_EQ(bits(series[p].get<float>()), bits((project.*field.member)[p])) << field.name << p;
+            for (std::size_t p = 1; p <= periods; ++p) {
+                const float stored = (project.*field.member)[p];
+                const float written = series[p].get<float>();
+                if (field.member == &model::Project::cumulativeNetCashFlow)
+                    ASSERT_EQ(written * 0.001f, stored) << p;  // the engine's dollars of which it keeps thousands
+                else if (inThousands.count(field.name))
+                    ASSERT_NEAR(written, stored * 1000.0, 1e-6 * std::abs(stored * 1000.0)) << field.name << p;
+                else
+                    ASSERT_EQ(bits(written), bits(stored)) << field.name << p;
+            }
         }
         for (std::size_t run = 1; run <= 16; ++run) {
             EXPECT_EQ(bits(line["run_rates"][run - 1].get<float>()), bits(project.sensitivityRates[run]));
@@ -102,24 +109,6 @@ TEST(JsonLines, PeriodTablesStartWithTheOutlayAndHoldDollars)
     }
     EXPECT_EQ(line["labels"]["other_income"], "VAN SALES");
     EXPECT_EQ(line["labels"]["cumulative_net_cash_flow"], "ACUM NET CASH FLOW");
-}
-
-TEST(JsonLines, TheBalancesOfAnEquityProjectAreInDollars)
-{
-    const testing::BatchResult result = testing::runBatchWith({"--json", testing::samplePath("APARTMNT.DTA")});
-    const FloatJson line = FloatJson::parse(result.out);
-    const model::Project project = calculated(testing::samplePath("APARTMNT.DTA"));
-    bool anyBalance = false;
-    for (const auto& [name, series] : {std::pair{"borrowed_balance", &model::Project::borrowedBalance},
-                                       std::pair{"reinvested_balance", &model::Project::reinvestedBalance}}) {
-        const FloatJson& dollars = line["periods"][name];
-        for (std::size_t p = 1; p < dollars.size(); ++p) {
-            const float thousands = (project.*series)[p];
-            anyBalance = anyBalance || thousands != 0;
-            EXPECT_NEAR(dollars[p].get<float>(), thousands * 1000.0, 1e-6 * std::abs(thousands * 1000.0)) << name << p;
-        }
-    }
-    EXPECT_TRUE(anyBalance);
 }
 
 TEST(JsonLines, ThePeriodUnitNamesTheProjectsTimeUnit)
