@@ -62,7 +62,13 @@ std::string periodRows(const ProjectOutcome& outcome)
         const std::string name = csvField(schemaName(field.name));
         const std::vector<float> table = periodTable(project, field);
         for (std::size_t p = 0; p < table.size(); ++p)
-            rows += lead + std::to_string(p) + ',' + name + ',' + text::shortestText(table[p]) + "\r\n";
+            rows.append(lead)
+                .append(std::to_string(p))
+                .append(",")
+                .append(name)
+                .append(",")
+                .append(text::shortestText(table[p]))
+                .append("\r\n");
     }
     return rows;
 }

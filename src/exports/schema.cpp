@@ -1,6 +1,7 @@
 #include "exports/schema.h"
 
 #include <cctype>
+#include <unordered_map>
 
 #include "model/period_extension.h"
 #include "report/period_block.h"
@@ -52,14 +53,33 @@ float outlayRow(const Project& project, Series Project::*series)
     return 0;
 }
 
-}  // namespace
-
-std::string schemaName(std::string_view modelName)
+std::string nameOf(std::string_view modelName)
 {
     for (const Renamed& rename : renamed)
         if (rename.modelName == modelName) return std::string(rename.name);
     return snakeCase(modelName);
 }
+
+// Every field's name, made once: the outputs ask for them on every line.
+const std::unordered_map<std::string_view, std::string>& schemaNames()
+{
+    static const auto names = [] {
+        std::unordered_map<std::string_view, std::string> map;
+        const auto add = [&map](const auto& fields) {
+            for (const auto& field : fields) map.emplace(field.name, nameOf(field.name));
+        };
+        add(model::numberFields());
+        add(model::textFields());
+        add(model::seriesFields());
+        add(model::runTableFields());
+        return map;
+    }();
+    return names;
+}
+
+}  // namespace
+
+const std::string& schemaName(std::string_view modelName) { return schemaNames().at(modelName); }
 
 std::string oldName(std::string_view modelName)
 {

@@ -20,7 +20,8 @@ namespace quorvex::exports {
 // The output name of a value or series of the project: its model name in snake case,
 // except that a first-period value is named after the series it starts
 // (firstPayrollPerPeriod is first_payroll_cost, as payrollCost is payroll_cost).
-std::string schemaName(std::string_view modelName);
+// The name of a field of the project's tables (model/project_fields.h).
+const std::string& schemaName(std::string_view modelName);
 // The name the Python module used before, where it differs ("" otherwise).
 std::string oldName(std::string_view modelName);
 
