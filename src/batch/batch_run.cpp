@@ -204,7 +204,9 @@ Rendered Batch::render(ProjectOutcome outcome) const
 void Batch::consume(Rendered& rendered)
 {
     streams_.out << rendered.out;
-    streams_.err << rendered.err;
+    // Standard error is tied to standard output: even an empty write to it would flush
+    // the output, one write a project.
+    if (!rendered.err.empty()) streams_.err << rendered.err;
     if (projects_) noteCsvError(projects_->write(rendered.projectRow));
     if (periods_) noteCsvError(periods_->write(rendered.periodRows));
     if (labels_) noteCsvError(labels_->write(rendered.labelRows));
