@@ -61,14 +61,11 @@ std::string periodRows(const ProjectOutcome& outcome)
     for (const model::Field<model::Series>& field : model::seriesFields()) {
         const std::string name = csvField(schemaName(field.name));
         const std::vector<float> table = periodTable(project, field);
-        for (std::size_t p = 0; p < table.size(); ++p)
-            rows.append(lead)
-                .append(std::to_string(p))
-                .append(",")
-                .append(name)
-                .append(",")
-                .append(text::shortestText(table[p]))
-                .append("\r\n");
+        for (std::size_t p = 0; p < table.size(); ++p) {
+            rows.append(lead).append(std::to_string(p)).append(",").append(name).append(",");
+            text::appendShortestText(rows, table[p]);  // an empty cell for a value that is not finite
+            rows.append("\r\n");
+        }
     }
     return rows;
 }
