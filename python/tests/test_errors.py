@@ -111,7 +111,7 @@ def test_a_rate_of_return_that_cannot_exist_is_none_with_its_cause(fleet):
     # sensitivity runs, where the program shows a rate of 0; two runs find a rate.
     fleet.depreciable_assets = fleet.land_cost = 0
     result = fleet.calculate()
-    assert result.rate is None and result.figures["rate"] is None
+    assert result.rate is None and result.figures["rate_of_return"] is None
     assert result.rate_cause == "rate_search_left_range"
     assert "rate=None" in repr(result)
     assert result.life_cycle_cost > 0  # the other figures stay
@@ -120,7 +120,7 @@ def test_a_rate_of_return_that_cannot_exist_is_none_with_its_cause(fleet):
     assert np.isnan(rates[:, 1]).all()
     assert np.isnan(rates).sum() == 13
     found = ~np.isnan(rates)
-    assert (rates[found] == shown[found]).all() and (shown[found] != 0).all()
+    assert (rates[found].astype(np.float32) == shown[found]).all() and (shown[found] != 0).all()
     assert (shown[~found & (np.arange(3) != 1)] == 0).all()
     assert quorvex.load(FLEET).calculate().rate_cause is None
 

@@ -138,9 +138,10 @@ TEST(CalculationCauses, EachCauseInTheJsonLineAndTheSummaryTable)
         const bool noRate = std::string_view(testCase.status) == "no rate";
         if (noRate) {
             // The rest of the results is there; the rate is not, in no run.
-            EXPECT_TRUE(line.at("rateOfReturn").is_null()) << testCase.name;
-            EXPECT_EQ(line.at("runRates"), nlohmann::json(std::vector<nlohmann::json>(16))) << testCase.name;
-            EXPECT_TRUE(line.at("lifeCycleCost").is_number()) << testCase.name;
+            EXPECT_TRUE(line.at("rate_of_return").is_null()) << testCase.name;
+            EXPECT_EQ(line.at("rate_status"), testCase.message) << testCase.name;
+            EXPECT_EQ(line.at("run_rates"), nlohmann::json(std::vector<nlohmann::json>(16))) << testCase.name;
+            EXPECT_TRUE(line.at("life_cycle_cost").is_number()) << testCase.name;
             EXPECT_NE(row.find("    none "), std::string::npos) << row;
         }
         if (!testCase.savable) continue;
@@ -164,8 +165,8 @@ TEST(CalculationCauses, ARunWithoutARateIsNullAmongRunsWithOne)
     const testing::BatchResult tool = testing::runBatchWith({"--json", file});
     const nlohmann::json line = nlohmann::json::parse(tool.out);
     EXPECT_EQ(line.at("status"), "no rate");
-    EXPECT_TRUE(line.at("rateOfReturn").is_null());
-    const nlohmann::json& runRates = line.at("runRates");
+    EXPECT_TRUE(line.at("rate_of_return").is_null());
+    const nlohmann::json& runRates = line.at("run_rates");
     ASSERT_EQ(runRates.size(), 16u);
     for (std::size_t run = 1; run <= 16; ++run) {
         const bool found = run == 5 || run == 10;

@@ -247,7 +247,8 @@ TEST_F(HtmlPages, TheRiskChartsMarkTheHurdleAndThePercentiles)
     const auto hurdle = std::find_if(histogram["lines"].begin(), histogram["lines"].end(),
                                      [](const json& line) { return line["kind"] == "hurdle"; });
     ASSERT_NE(hurdle, histogram["lines"].end());
-    EXPECT_EQ((*hurdle)["value"].get<double>(), risk["hurdle"].get<double>());
+    // The JSON line holds the page's figures in single precision.
+    EXPECT_EQ(static_cast<float>((*hurdle)["value"].get<double>()), risk["hurdle"].get<float>());
     EXPECT_NEAR((*hurdle)["x"].get<double>(),
                 histogram["xOrigin"].get<double>() + risk["hurdle"].get<double>() * histogram["xScale"].get<double>(),
                 pixel);
@@ -257,7 +258,7 @@ TEST_F(HtmlPages, TheRiskChartsMarkTheHurdleAndThePercentiles)
     double lastY = 1e9;
     for (const json& mark : curve["marks"]) {
         const std::string key = "p" + std::to_string(mark["percentile"].get<int>());
-        EXPECT_EQ(mark["value"].get<double>(), risk[key].get<double>()) << key;
+        EXPECT_EQ(static_cast<float>(mark["value"].get<double>()), risk[key].get<float>()) << key;
         EXPECT_NEAR(mark["x"].get<double>(),
                     curve["origin"].get<double>() + mark["value"].get<double>() * curve["scale"].get<double>(), pixel);
         EXPECT_LT(mark["y"].get<double>(), lastY);  // a higher share stands higher
