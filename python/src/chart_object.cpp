@@ -44,7 +44,7 @@ void bindChart(py::module_& module)
         "draw): " +
         nameList() +
         ". Money is in dollars, rates are fractions per period. In a notebook, "
-        "IPython.display.display({'application/vnd.vegalite.v6+json': spec}, raw=True) draws it.";
+        "IPython.display.display({'application/vnd.vegalite.v5+json': spec}, raw=True) draws it.";
     result.def("chart", &chartOf, py::arg("name"), doc.c_str());
 }
 

@@ -51,7 +51,7 @@ Unit ratePer(const model::Project& project) { return {false, periodName(project)
 json chartFrame(const std::string& title, const std::string& subtitle)
 {
     json frame = {
-        {"$schema", "https://vega.github.io/schema/vega-lite/v6.json"},
+        {"$schema", "https://vega.github.io/schema/vega-lite/v5.json"},
         {"title", {{"text", title}, {"anchor", "start"}, {"fontSize", 15}}},
         {"width", plotWidth},
         {"height", plotHeight},
