@@ -19,8 +19,8 @@ json shortest(const std::string& text)
     return std::strtod(text.c_str(), nullptr);
 }
 
-// Money to the digits of single precision; rates to a thousandth of a percent.
-const char* exactFormat(const Unit& unit) { return unit.money ? "$,.7~r" : ".5~%"; }
+// The figure as the JSON line writes it: its shortest text has at most nine digits.
+const char* exactFormat(const Unit& unit) { return unit.money ? "$,.9~r" : ".7~%"; }
 
 // The Vega expression of a money label: "$1.2M" (B for billions) from a thousand
 // dollars on, below it three digits ("$184", "$0.198"), so that neither a per-unit cost

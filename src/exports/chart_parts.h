@@ -40,8 +40,7 @@ json valueAxis(const std::string& title, const Unit& unit);
 // The Vega expression of a label of the value: "$1,273,340", "$0.198", "5.69%".
 std::string valueLabel(const std::string& value, const Unit& unit);
 
-// A tooltip of a field with its exact figure: money to the cent, rates to the digits of
-// single precision.
+// A tooltip of a field with its exact figure, the digits of the JSON line's.
 json tooltip(const std::string& field, const std::string& title, const Unit& unit);
 
 // A vertical rule at a value with its name and figure above the plot (the discount rate,

@@ -22,8 +22,4 @@ json riskHistogramChart(const risk::RiskAnalysis& risk, const model::Project& pr
 // The share of the trials at or below each result, P10, P50 and P90 marked.
 json sCurveChart(const risk::RiskAnalysis& risk, const model::Project& project);
 
-// The unit of a risk analysis's measure: a rate, or dollars (per unit for the life-cycle cost).
-Unit measureUnit(const risk::RiskAnalysis& risk, const model::Project& project);
-std::string measureTitle(const risk::RiskAnalysis& risk);
-
 }  // namespace quorvex::exports::charts

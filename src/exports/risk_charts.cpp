@@ -44,8 +44,7 @@ std::vector<Bin> binsOf(const std::vector<float>& sorted)
     return bins;
 }
 
-}  // namespace
-
+// The unit of the measure: a rate, or dollars (per unit for the life-cycle cost).
 Unit measureUnit(const risk::RiskAnalysis& risk, const model::Project& project)
 {
     return risk.measure == risk::RiskMeasure::rateOfReturn ? ratePer(project) : dollars();
@@ -60,6 +59,8 @@ std::string measureTitle(const risk::RiskAnalysis& risk)
     }
     return "";
 }
+
+}  // namespace
 
 json riskHistogramChart(const risk::RiskAnalysis& risk, const model::Project& project)
 {

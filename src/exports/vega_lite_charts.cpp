@@ -20,18 +20,4 @@ std::optional<std::string> projectChart(std::string_view name, const model::Proj
     return std::nullopt;
 }
 
-const std::vector<std::string>& riskChartNames()
-{
-    static const std::vector<std::string> names = {"risk_histogram", "s_curve"};
-    return names;
-}
-
-std::optional<std::string> riskChart(std::string_view name, const risk::RiskAnalysis& risk,
-                                     const model::Project& project)
-{
-    if (name == "risk_histogram") return charts::riskHistogramChart(risk, project).dump();
-    if (name == "s_curve") return charts::sCurveChart(risk, project).dump();
-    return std::nullopt;
-}
-
 }  // namespace quorvex::exports

@@ -1,5 +1,5 @@
-// The charts of the pages and of Python's Result.chart as Vega-Lite specifications (JSON
-// text): one specification for both, so that a notebook shows what the page shows.
+// The charts of a project for Python's Result.chart, by name, as Vega-Lite specifications
+// (JSON text): the pages draw the same ones, so that a notebook shows what a page shows.
 #pragma once
 
 #include <optional>
@@ -9,7 +9,6 @@
 
 #include "analysis/rates_of_return.h"
 #include "model/project.h"
-#include "risk/risk_analysis.h"
 
 namespace quorvex::exports {
 
@@ -21,10 +20,5 @@ const std::vector<std::string>& projectChartNames();
 // it (report values prepared) and its rates of return; nothing for another name.
 std::optional<std::string> projectChart(std::string_view name, const model::Project& project,
                                         const analysis::RatesOfReturn& rates);
-
-// The risk charts: "risk_histogram" with the hurdle, "s_curve" with P10, P50 and P90.
-const std::vector<std::string>& riskChartNames();
-std::optional<std::string> riskChart(std::string_view name, const risk::RiskAnalysis& risk,
-                                     const model::Project& project);
 
 }  // namespace quorvex::exports
