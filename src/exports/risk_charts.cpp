@@ -114,7 +114,8 @@ json sCurveChart(const risk::RiskAnalysis& risk, const model::Project& project)
          {std::pair{10, &risk.figures.p10}, {50, &risk.figures.p50}, {90, &risk.figures.p90}})
         marks.push_back({{"percentile", percent}, {"value", figure(estimate->value)}, {"share", percent / 100.0}});
 
-    json chart = chartFrame("Risk: the share of trials at or below each " + measure, "Points: P10, P50 and P90");
+    json chart = chartFrame("Risk: " + measure + ", the share of the trials at or below each result",
+                            "Points: P10, P50 and P90");
     const json x = {
         {"field", "value"}, {"type", "quantitative"}, {"axis", valueAxis(measure, unit)}, {"scale", {{"zero", false}}}};
     const json y = {{"field", "share"},
