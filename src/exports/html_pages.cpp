@@ -4,12 +4,10 @@
 #include <cstdio>
 #include <string_view>
 
-#include "analysis/rates_of_return.h"
 #include "exports/chart_specs.h"
 #include "exports/html_text.h"
 #include "exports/present_values.h"
 #include "exports/rate_sections.h"
-#include "model/period_extension.h"
 #include "report/report_values.h"
 #include "text/cp437.h"
 
