@@ -41,15 +41,15 @@ def single(value) -> np.float32:
 
 def figures_of(result) -> dict:
     """The result's figures that the charts draw: the one place that knows their names."""
-    periods = result.periods
-    flows = periods[next(c for c in ("after_tax_net_cash_flow", "A.T. NET CASH FLOW") if c in periods.columns)]
-    flows = list(flows[flows.index >= 1])
+    life_cycle = "LIFE" in result.project.analysis_option
+    sensitivities = result.sensitivities
+    measure = "life_cycle_cost" if life_cycle else "rate"
     return {
-        "flows": [-result.project.total_initial_investment] + flows,
+        "flows": list(result.periods["after_tax_net_cash_flow"]),  # periods 0 to the time frame
+        "running_sums": list(result.periods["cumulative_net_cash_flow"]),
         "shares": [result.variable_cost_share, result.fixed_cost_share, result.capital_recovery_share,
                    result.tax_cost_share, result.profit_share],
-        "sensitivities": result.sensitivities,
-        "life_cycle": "LIFE" in result.project.analysis_option,
+        "cases": list(sensitivities[f"{measure}_down"]) + list(sensitivities[f"{measure}_up"]),
         "profile": result.npv_profile,
         "roots": result.rates_of_return["roots"],
     }
@@ -89,8 +89,9 @@ def layer(spec: dict, name: str) -> dict:
 def test_the_charts_data_are_the_results_figures(result):
     cash_flows = result.chart("cash_flows")["data"]["values"]
     assert [row["period"] for row in cash_flows] == list(range(len(cash_flows)))
-    assert [single(row["flow"]) for row in cash_flows] == [single(flow) for flow in figures_of(result)["flows"]]
-    assert np.isclose(cash_flows[-1]["running_sum"], sum(row["flow"] for row in cash_flows), rtol=1e-5)
+    figures = figures_of(result)
+    assert [single(row["flow"]) for row in cash_flows] == [single(flow) for flow in figures["flows"]]
+    assert [single(row["running_sum"]) for row in cash_flows] == [single(value) for value in figures["running_sums"]]
 
     shares = layer(result.chart("revenue_shares"), "shares")
     values = result.chart("revenue_shares")["data"]["values"]
@@ -110,11 +111,7 @@ def test_the_charts_data_are_the_results_figures(result):
 
 def test_the_tornado_has_a_bar_for_each_case_but_the_placeholders_of_zero(result):
     cases = layer(result.chart("tornado"), "cases")["data"]["values"]
-    figures = figures_of(result)
-    table = figures["sensitivities"]
-    # The columns at -10 % and +10 % of the rate, or of the life-cycle cost in that mode.
-    columns = table.columns[[3, 5]] if figures["life_cycle"] else table.columns[[0, 2]]
-    expected = {single(value) for column in columns for value in table[column] if value != 0 and not np.isnan(value)}
+    expected = {single(value) for value in figures_of(result)["cases"] if value != 0 and not np.isnan(value)}
     assert {single(case["value"]) for case in cases} == expected
     assert all(case["value"] != 0 for case in cases)
 

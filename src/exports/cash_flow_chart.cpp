@@ -1,20 +1,28 @@
 #include "exports/chart_specs.h"
-#include "model/period_extension.h"
+#include "exports/schema.h"
 
 namespace quorvex::exports::charts {
+namespace {
+
+// A series' period table in dollars from period 0, as the JSON line writes it.
+std::vector<float> periodTableOf(const model::Project& project, model::Series model::Project::*series)
+{
+    for (const model::Field<model::Series>& field : model::seriesFields())
+        if (field.member == series) return periodTable(project, field);
+    return {};
+}
+
+}  // namespace
 
 json cashFlowChart(const model::Project& project)
 {
     const Unit money = dollars();
-    const std::string period = periodName(project);
+    const std::string period = periodUnit(project);
+    const std::vector<float> flows = periodTableOf(project, &model::Project::afterTaxNetCashFlow);
+    const std::vector<float> runningSums = periodTableOf(project, &model::Project::cumulativeNetCashFlow);
     json values = json::array();
-    float runningSum = 0;
-    const int periods = model::periodsUpTo(project.analysisPeriods);
-    for (int p = 0; p <= periods; ++p) {
-        const float flow = p == 0 ? -project.totalInitialInvestment : project.afterTaxNetCashFlow[p];
-        runningSum = runningSum + flow;
-        values.push_back({{"period", p}, {"flow", figure(flow)}, {"running_sum", figure(runningSum)}});
-    }
+    for (std::size_t p = 0; p < flows.size(); ++p)
+        values.push_back({{"period", p}, {"flow", figure(flows[p])}, {"running_sum", figure(runningSums[p])}});
     json chart = chartFrame(
         "After-tax net cash flows and their running sum",
         "Bars: the flow of each " + period + " (period 0: the total initial investment); line: the running sum");

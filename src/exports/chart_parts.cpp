@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "exports/schema.h"
 #include "text/number_text.h"
 
 namespace quorvex::exports::charts {
@@ -9,9 +10,6 @@ namespace {
 
 constexpr int plotWidth = 640;
 constexpr int plotHeight = 280;
-
-// The label of the time unit, as the labels screen sets it (" YEAR" by default).
-constexpr std::size_t timeUnitLabel = 8;
 
 json shortest(const std::string& text)
 {
@@ -36,17 +34,8 @@ std::string moneyLabel(const std::string& value, const char* largeFormat)
 json figure(float value) { return shortest(text::shortestText(value)); }
 json figure(double value) { return shortest(text::shortestText(value)); }
 
-std::string periodName(const model::Project& project)
-{
-    const std::string& unit = project.lineLabels[timeUnitLabel];
-    if (unit.find("QTR") != std::string::npos) return "quarter";
-    if (unit.find("YEAR") != std::string::npos) return "year";
-    if (unit.find("MONTH") != std::string::npos) return "month";
-    return "period";
-}
-
 Unit dollars() { return {true, ""}; }
-Unit ratePer(const model::Project& project) { return {false, periodName(project)}; }
+Unit ratePer(const model::Project& project) { return {false, periodUnit(project)}; }
 
 json chartFrame(const std::string& title, const std::string& subtitle)
 {

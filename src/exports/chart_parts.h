@@ -16,11 +16,8 @@ using nlohmann::json;
 // shortest text (0.0568804, not 0.056880399584770203), so that a chart's data read
 // the same as the JSON line; null for a value that is not finite.
 json figure(float value);
-// A figure the analysis holds in double precision (the risk percentiles, the roots).
+// A figure the chart derives in double precision (the bounds of a bin, a share).
 json figure(double value);
-
-// "quarter", "year", "month", or "period" for a time unit the program does not name.
-std::string periodName(const model::Project& project);
 
 // What a chart's values are: dollars, or a rate as a fraction per period.
 struct Unit {

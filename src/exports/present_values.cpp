@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "exports/chart_parts.h"
+#include "exports/schema.h"
 #include "report/report_values.h"
 
 namespace quorvex::exports {
@@ -35,7 +35,7 @@ std::string presentValuesExplained(const ProjectOutcome& outcome)
     const float netPresentValue = outcome.metrics.netPresentValue;
     const float invest = project.presentValueInvest;
     if (!report::isEquityProject(project) || std::abs(std::floor(netPresentValue) - invest) < 1) return "";
-    const std::string period = charts::periodName(project);
+    const std::string period = periodUnit(project);
     const int periods = static_cast<int>(project.analysisPeriods);
     return "The NPV (" + dollarText(netPresentValue) + ") discounts each after-tax net cash flow at " +
            rateText(project.discountRate) + " a " + period + " and takes off the whole initial investment of " +

@@ -90,7 +90,8 @@ json riskHistogramChart(const risk::RiskAnalysis& risk, const model::Project& pr
                                     {{"field", "count"}, {"type", "quantitative"}, {"title", "Trials"}}})}}}},
     });
     if (risk.hurdle)
-        layers.push_back(markerRule("hurdle", "low", figure(risk.hurdle->value), "Hurdle", unit, "#c00000"));
+        layers.push_back(
+            markerRule("hurdle", "low", figure(static_cast<float>(risk.hurdle->value)), "Hurdle", unit, "#c00000"));
     chart["layer"] = layers;
     return chart;
 }
@@ -112,7 +113,9 @@ json sCurveChart(const risk::RiskAnalysis& risk, const model::Project& project)
     json marks = json::array();
     for (const auto& [percent, estimate] :
          {std::pair{10, &risk.figures.p10}, {50, &risk.figures.p50}, {90, &risk.figures.p90}})
-        marks.push_back({{"percentile", percent}, {"value", figure(estimate->value)}, {"share", percent / 100.0}});
+        marks.push_back({{"percentile", percent},
+                         {"value", figure(static_cast<float>(estimate->value))},
+                         {"share", percent / 100.0}});
 
     json chart = chartFrame("Risk: " + measure + ", the share of the trials at or below each result",
                             "Points: P10, P50 and P90");

@@ -67,10 +67,10 @@ frame.onload = async () => {
 // The figures of a project's JSON line that its charts draw: the one place that knows
 // the line's names.
 struct LineFigures {
-    std::vector<double> flows;                // periods 0..N: minus the total initial investment, then the flows
-    std::vector<double> cumulativeThousands;  // periods 1..N, the program's running sum in thousands
-    std::vector<double> sensitivity;          // runs 1..16 of the rate, or of the life-cycle cost in that mode
-    std::vector<double> shares;               // variable cost, fixed cost, capital recovery, tax cost, profit
+    std::vector<double> flows;        // periods 0..N: minus the total initial investment, then the flows
+    std::vector<double> runningSums;  // of the flows, periods 0..N
+    std::vector<double> sensitivity;  // runs 1..16 of the rate, or of the life-cycle cost in that mode
+    std::vector<double> shares;       // variable cost, fixed cost, capital recovery, tax cost, profit
     std::vector<double> profileRates, profileNpvs, roots;
     double discountRate = 0;
 };
@@ -86,16 +86,16 @@ std::vector<double> numbers(const json& array)
 LineFigures figuresOf(const json& line)
 {
     LineFigures figures;
-    figures.flows.push_back(-line["values"]["totalInitialInvestment"].get<double>());
-    for (const json& flow : line["periods"]["afterTaxNetCashFlow"]) figures.flows.push_back(flow);
-    figures.cumulativeThousands = numbers(line["periods"]["cumulativeNetCashFlow"]);
-    figures.sensitivity = numbers(line[line["mode"] == "LC" ? "runLifeCycleCosts" : "runRates"]);
-    for (const char* share : {"variableCost", "fixedCost", "capitalRecovery", "taxCost", "profit"})
-        figures.shares.push_back(line["shares"][share]);
+    figures.flows = numbers(line["periods"]["after_tax_net_cash_flow"]);
+    figures.runningSums = numbers(line["periods"]["cumulative_net_cash_flow"]);
+    figures.sensitivity = numbers(line[line["mode"] == "LC" ? "run_life_cycle_costs" : "run_rates"]);
+    for (const char* share :
+         {"variable_cost_share", "fixed_cost_share", "capital_recovery_share", "tax_cost_share", "profit_share"})
+        figures.shares.push_back(line[share]);
     figures.profileRates = numbers(line["npv_profile"]["rate"]);
     figures.profileNpvs = numbers(line["npv_profile"]["npv"]);
     figures.roots = numbers(line["rates_of_return"]["roots"]);
-    figures.discountRate = line["values"]["discountRate"];
+    figures.discountRate = line["values"]["discount_rate"];
     return figures;
 }
 
@@ -228,7 +228,7 @@ TEST_P(SamplePages, RenderQuietlyAndTheirMarksHoldTheFiguresOfTheJsonLine)
         expectTitledAndWhole(charts[id], id);
 
     // The cash flows: the outlay at period 0, then the after-tax net cash flows, and their
-    // running sum, which the program keeps in thousands.
+    // running sum.
     const json& cashFlows = charts["cash-flows"];
     ASSERT_EQ(cashFlows["marks"]["flows"].size(), line.flows.size());
     ASSERT_EQ(cashFlows["marks"]["running_sum"].size(), line.flows.size());
@@ -237,9 +237,7 @@ TEST_P(SamplePages, RenderQuietlyAndTheirMarksHoldTheFiguresOfTheJsonLine)
         EXPECT_EQ(bar["datum"]["period"], p);
         EXPECT_EQ(bar["datum"]["flow"].get<double>(), line.flows[p]) << p;
         expectBar(bar, cashFlows["y"], line.flows[p], 0, true);
-        const double sum = cashFlows["marks"]["running_sum"][p]["datum"]["running_sum"];
-        const double expected = p == 0 ? line.flows[0] : line.cumulativeThousands[p - 1] * 1000;
-        EXPECT_NEAR(sum, expected, 1e-5 * std::abs(expected) + 1) << p;
+        EXPECT_EQ(cashFlows["marks"]["running_sum"][p]["datum"]["running_sum"].get<double>(), line.runningSums[p]) << p;
     }
 
     // The tornado: a bar from run 1's figure to each case's, but for the placeholders of 0.
