@@ -13,6 +13,7 @@
 #include "batch/solve_text.h"
 #include "batch/summary_table.h"
 #include "batch/terminal_text.h"
+#include "exports/chart_library.h"
 #include "exports/csv_rows.h"
 #include "exports/html_pages.h"
 #include "exports/json_line.h"
@@ -224,7 +225,11 @@ void Batch::closeOutputs()
         if (*file) noteCsvError((*file)->commit());
     if (options_.htmlDirectory) {
         std::vector<std::string> errors;
-        writePage(fs::path(*options_.htmlDirectory) / "index.html", exports::indexPage(index_), errors);
+        const fs::path folder(*options_.htmlDirectory);
+        writePage(folder / "index.html", exports::indexPage(index_), errors);
+        // The charting library the pages load from their folder, once a run.
+        for (const exports::LibraryFile& file : exports::chartLibraryFiles())
+            writePage(folder / file.name, std::string(file.contents), errors);
         for (const std::string& error : errors) streams_.err << "quorvex-batch: " << terminalText(error) << "\n";
         anyFileError_ = anyFileError_ || !errors.empty();
     }
