@@ -17,5 +17,7 @@ model::Project calculationInputs(const model::Project& loaded);
 engine::Result calculate(const model::Project& loaded, engine::Progress& progress);
 // The same with no progress shown.
 engine::Result calculate(const model::Project& loaded);
+// The same on the loaded project that result.calculated holds, in place: no copy is made.
+void calculateInPlace(engine::Result& result);
 
 }  // namespace quorvex::analysis

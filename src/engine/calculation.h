@@ -73,4 +73,16 @@ Result calculate(const model::Project& inputs, const Carried& carried, Progress&
 // The same with no progress shown.
 Result calculate(const model::Project& inputs, const Carried& carried = {});
 
+// The same into a result the caller keeps: the project it holds is overwritten, its
+// storage (the texts among it) reused, so that a calculation into a result that held a
+// project before allocates nothing.
+void calculate(const model::Project& inputs, const Carried& carried, Progress& progress, Result& result);
+
+// The same with no progress shown.
+void calculate(const model::Project& inputs, const Carried& carried, Result& result);
+
+// The same on the inputs that result.calculated holds, calculated in place (no copy is
+// made). After a fault it holds the tables as far as the calculation got.
+void calculateInPlace(Result& result, const Carried& carried, Progress& progress);
+
 }  // namespace quorvex::engine

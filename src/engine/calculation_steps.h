@@ -113,7 +113,11 @@ private:
 template <typename Show>
 void Calculation::show(Show showIt)
 {
-    runOutsideTheFigures([&] { showIt(progress_); });
+    // Reading and clearing the flags stalls the pipeline: it is left out when nothing draws.
+    if (progress_.draws())
+        runOutsideTheFigures([&] { showIt(progress_); });
+    else
+        showIt(progress_);
 }
 
 }  // namespace quorvex::engine

@@ -31,6 +31,9 @@ public:
     virtual void solverStepped(StepMark mark) = 0;
     // " CAPITALIZED P.V.= $ " with the beginning investment the present-value solve reached.
     virtual void capitalizedValueFound(float beginningInvestment) = 0;
+    // Whether it draws anything. One that draws nothing computes nothing either, so the
+    // calculation need not keep the exception flags of its figures apart from it.
+    virtual bool draws() const { return true; }
 };
 
 }  // namespace quorvex::engine

@@ -341,6 +341,7 @@ void startPass(Project& project, PassPurpose purpose)
 void throwFirstFault(Project& project)
 {
     const int raised = raisedFaultFlags();
+    if (raised == 0) return;
     if ((raised & FE_DIVBYZERO) != 0 && raised != FE_DIVBYZERO) {
         // Only the unit variable cost divides without a check, so the costs of the pass
         // are computed again (the same values, the inputs being unchanged), each
