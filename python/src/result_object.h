@@ -15,7 +15,8 @@ struct Result {
     std::shared_ptr<const model::Project> project;
 };
 
-// Calculates as the Calc key does, with the GIL released. The project is not changed:
+// Calculates as the Calc key does, with the GIL released for a long time frame. The
+// project is not changed:
 // the same project gives the same result however often it is calculated. A
 // calculation that fails or faults raises.
 Result calculate(const model::Project& project);
