@@ -131,7 +131,7 @@ float workingCapitalFor(const Project& project, int p)
            (project.totalCost[p] - project.variableCostFactor * project.revenueAdValorem[p]);
 }
 
-void computeWorkingCapitalAndInvestment(Project& project, int lifePeriods)
+[[gnu::target_clones("avx2", "default")]] void computeWorkingCapitalAndInvestment(Project& project, int lifePeriods)
 {
     const float assetFactor = project.fixedAssetFactor;
     project.initialWorkingCapital = workingCapitalFor(project, 1);
