@@ -113,11 +113,14 @@ private:
 template <typename Show>
 void Calculation::show(Show showIt)
 {
-    // Reading and clearing the flags stalls the pipeline: it is left out when nothing draws.
-    if (progress_.draws())
+    if (progress_.draws()) {
         runOutsideTheFigures([&] { showIt(progress_); });
-    else
+    } else {
+        // A fault before it still comes first; the flags need not be read again after
+        // it (each reading waits for the arithmetic before it to finish).
+        throwOnArithmeticFlags();
         showIt(progress_);
+    }
 }
 
 }  // namespace quorvex::engine

@@ -32,7 +32,7 @@ public:
     // " CAPITALIZED P.V.= $ " with the beginning investment the present-value solve reached.
     virtual void capitalizedValueFound(float beginningInvestment) = 0;
     // Whether it draws anything. One that draws nothing computes nothing either, so the
-    // calculation need not keep the exception flags of its figures apart from it.
+    // calculation need not forget the exception flags it raises.
     virtual bool draws() const { return true; }
 };
 
