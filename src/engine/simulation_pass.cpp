@@ -138,12 +138,16 @@ float workingCapitalFor(const Project& project, int p)
     project.workingCapitalLevel[1] = workingCapitalFor(project, 2);
     project.additionalWorkingCapital[1] = project.workingCapitalLevel[1] - project.initialWorkingCapital;
     project.investment[1] = project.newFixedAssets[1] * assetFactor + project.additionalWorkingCapital[1];
-    // The levels of periods 2..life - 1, then their changes: two loops without carried
-    // state in place of one that carries the level of the period before.
-    for (int q = 2; q <= lifePeriods - 1; ++q) project.workingCapitalLevel[q] = workingCapitalFor(project, q + 1);
+    // The levels of periods 2..life - 1 and their changes, in one loop without carried
+    // state: the level of the period before, workingCapitalFor(q), is computed again (the
+    // same operations give the same value) rather than read back from the level just
+    // stored, which would wait for that store.
     for (int q = 2; q <= lifePeriods - 1; ++q) {
-        project.additionalWorkingCapital[q] = project.workingCapitalLevel[q] - project.workingCapitalLevel[q - 1];
-        project.investment[q] = project.newFixedAssets[q] * assetFactor + project.additionalWorkingCapital[q];
+        const float level = workingCapitalFor(project, q + 1);
+        const float additional = level - workingCapitalFor(project, q);
+        project.workingCapitalLevel[q] = level;
+        project.additionalWorkingCapital[q] = additional;
+        project.investment[q] = project.newFixedAssets[q] * assetFactor + additional;
     }
     // A life below one period (only a damaged file can hold one) still ends in period 1.
     project.lastLifePeriod = static_cast<float>(std::max(lifePeriods, 1));
