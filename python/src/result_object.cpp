@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "analysis/calculation_run.h"
-#include "model/period_extension.h"
 #include "analysis/decision_metrics.h"
 #include "analysis/report_text.h"
 #include "errors.h"
+#include "model/period_extension.h"
 #include "python_text.h"
 #include "report/period_block.h"
 #include "report/period_range.h"

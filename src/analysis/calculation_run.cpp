@@ -12,7 +12,8 @@ void prepareInputs(model::Project& loaded)
     model::applyRateRule(loaded);
 }
 
-void calculateInPlace(engine::Result& result, engine::Progress& progress)
+// The loaded project that result.calculated holds, calculated in place.
+void calculateLoaded(engine::Result& result, engine::Progress& progress)
 {
     prepareInputs(result.calculated);
     engine::calculateInPlace(result, {}, progress);
@@ -31,7 +32,7 @@ engine::Result calculate(const model::Project& loaded, engine::Progress& progres
 {
     engine::Result result;
     result.calculated = loaded;
-    calculateInPlace(result, progress);
+    calculateLoaded(result, progress);
     return result;
 }
 
@@ -44,7 +45,7 @@ engine::Result calculate(const model::Project& loaded)
 void calculateInPlace(engine::Result& result)
 {
     engine::SilentProgress silent;
-    calculateInPlace(result, silent);
+    calculateLoaded(result, silent);
 }
 
 }  // namespace quorvex::analysis
