@@ -82,11 +82,16 @@ std::optional<float> finite(std::optional<float> value)
 
 }  // namespace
 
+float netPresentValueOf(const CashFlows& cashFlows)
+{
+    return engine::presentValue(*cashFlows.flows, cashFlows.discountRate, cashFlows.periods, cashFlows.outlay,
+                                engine::ZeroDivisor::infinite);
+}
+
 DecisionMetrics decisionMetrics(const CashFlows& cashFlows)
 {
     DecisionMetrics metrics;
-    metrics.netPresentValue = engine::presentValue(*cashFlows.flows, cashFlows.discountRate, cashFlows.periods,
-                                                   cashFlows.outlay, engine::ZeroDivisor::infinite);
+    metrics.netPresentValue = netPresentValueOf(cashFlows);
     metrics.simplePayback = finite(payback(cashFlows, [](int) { return 1.0f; }));
     const model::Series discount = powersOf(cashFlows.discountRate, cashFlows.periods);
     metrics.discountedPayback = finite(payback(cashFlows, [&](int p) { return discount[p]; }));

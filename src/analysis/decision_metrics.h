@@ -34,6 +34,8 @@ struct DecisionMetrics {
 };
 
 DecisionMetrics decisionMetrics(const CashFlows& cashFlows);
+// decisionMetrics' netPresentValue alone (a goal seek takes it many times).
+float netPresentValueOf(const CashFlows& cashFlows);
 
 // The flows of the project's tables (after a calculation: its final display pass) at
 // its discount rate and its entered borrowing and reinvestment rates.

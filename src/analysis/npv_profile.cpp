@@ -1,5 +1,7 @@
 #include "analysis/npv_profile.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace quorvex::analysis {
@@ -11,6 +13,28 @@ long double horner(const std::vector<long double>& coefficients, long double x)
     long double sum = 0;
     for (auto k = coefficients.size(); k-- > 0;) sum = sum * x + coefficients[k];
     return sum;
+}
+
+// Horner's rule at many points at once: the polynomial whose coefficients come in order
+// (the first one multiplies the highest power) at each point. A block of points side by
+// side keeps its sums in vector registers; each point sees the same operations in the
+// same order as the scalar rule, so the sums are the same to the bit.
+constexpr std::size_t lanes = 16;
+
+[[gnu::target_clones("avx2", "default")]] std::vector<double> hornerAt(const std::vector<double>& order,
+                                                                       const std::vector<double>& points)
+{
+    std::vector<double> sums(points.size());
+    for (std::size_t first = 0; first < points.size(); first += lanes) {
+        const std::size_t width = std::min(lanes, points.size() - first);
+        // Lanes past the last point run at x = 0, where the sum stays a coefficient.
+        std::array<double, lanes> x{}, sum{};
+        std::copy_n(points.begin() + static_cast<std::ptrdiff_t>(first), width, x.begin());
+        for (double coefficient : order)
+            for (std::size_t lane = 0; lane < lanes; ++lane) sum[lane] = sum[lane] * x[lane] + coefficient;
+        std::copy_n(sum.begin(), width, sums.begin() + static_cast<std::ptrdiff_t>(first));
+    }
+    return sums;
 }
 
 }  // namespace
@@ -39,19 +63,22 @@ std::vector<double> NpvPolynomial::scaledNpvs(const std::vector<double>& rates) 
 {
     // Horner's rule in x = 1 / (1 + rate) from the highest power down where x <= 1, and in
     // 1 + rate from flows[0] on where 1 + rate < 1.
-    std::vector<double> base(rates.size()), sums(rates.size(), 0.0);
-    std::vector<bool> reversed(rates.size());
-    for (std::size_t i = 0; i < rates.size(); ++i) {
-        reversed[i] = rates[i] < 0;
-        base[i] = reversed[i] ? 1 + rates[i] : 1 / (1 + rates[i]);
+    std::vector<double> lowFirst(coefficients_.begin(), coefficients_.end());
+    const std::vector<double> highFirst(lowFirst.rbegin(), lowFirst.rend());
+    std::vector<double> below, above;
+    for (double rate : rates) {
+        if (rate < 0)
+            below.push_back(1 + rate);
+        else
+            above.push_back(1 / (1 + rate));
     }
-    const std::size_t n = coefficients_.size();
-    for (std::size_t step = 0; step < n; ++step) {
-        const auto highFirst = static_cast<double>(coefficients_[n - 1 - step]);
-        const auto lowFirst = static_cast<double>(coefficients_[step]);
-        for (std::size_t i = 0; i < rates.size(); ++i)
-            sums[i] = sums[i] * base[i] + (reversed[i] ? lowFirst : highFirst);
-    }
+    const std::vector<double> belowSums = hornerAt(lowFirst, below);
+    const std::vector<double> aboveSums = hornerAt(highFirst, above);
+    std::vector<double> sums;
+    sums.reserve(rates.size());
+    auto nextBelow = belowSums.begin();
+    auto nextAbove = aboveSums.begin();
+    for (double rate : rates) sums.push_back(rate < 0 ? *nextBelow++ : *nextAbove++);
     return sums;
 }
 
@@ -74,16 +101,23 @@ std::vector<double> profileRates(int cells)
     return rates;
 }
 
-std::vector<ProfilePoint> npvProfile(const NpvPolynomial& polynomial, int cells)
+ScaledGrid scaledGrid(const NpvPolynomial& polynomial)
 {
-    const std::vector<double> rates = profileRates(cells);
-    const std::vector<double> scaled = polynomial.scaledNpvs(rates);
+    // The grid is the same for every project: its exponentials are taken once.
+    static const std::vector<double> rates = profileRates();
+    return {rates, polynomial.scaledNpvs(rates)};
+}
+
+std::vector<ProfilePoint> npvProfile(const NpvPolynomial& polynomial, const ScaledGrid& grid)
+{
     std::vector<ProfilePoint> profile;
+    profile.reserve(grid.rates.size());
     const auto periods = static_cast<double>(polynomial.periods());
-    for (std::size_t i = 0; i < rates.size(); ++i) {
+    for (std::size_t i = 0; i < grid.rates.size(); ++i) {
+        const double rate = grid.rates[i];
         // Below 0 the scaled value is npv (1 + rate)^n.
-        const double npv = rates[i] < 0 ? scaled[i] / std::pow(1 + rates[i], periods) : scaled[i];
-        profile.push_back({rates[i], npv});
+        const double npv = rate < 0 ? grid.values[i] / std::pow(1 + rate, periods) : grid.values[i];
+        profile.push_back({rate, npv});
     }
     return profile;
 }

@@ -48,6 +48,14 @@ struct ProfilePoint {
 inline constexpr int profileCells = 700;
 std::vector<double> profileRates(int cells = profileCells);
 
-std::vector<ProfilePoint> npvProfile(const NpvPolynomial& polynomial, int cells = profileCells);
+// The default grid's rates and the polynomial's scaled values there, evaluated once for
+// the root search (which brackets its roots between them) and the profile.
+struct ScaledGrid {
+    std::vector<double> rates;
+    std::vector<double> values;  // scaledNpv at each rate
+};
+ScaledGrid scaledGrid(const NpvPolynomial& polynomial);
+
+std::vector<ProfilePoint> npvProfile(const NpvPolynomial& polynomial, const ScaledGrid& grid);
 
 }  // namespace quorvex::analysis

@@ -35,11 +35,10 @@ class RootSearch {
 public:
     explicit RootSearch(const NpvPolynomial& polynomial) : polynomial_(polynomial) {}
 
-    RateRoots run()
+    RateRoots run(const ScaledGrid& grid)
     {
-        const std::vector<double> rates = profileRates();
-        const std::vector<double> values = polynomial_.scaledNpvs(rates);
-        for (std::size_t i = 0; i < rates.size(); ++i) nodes_.push_back({rates[i], values[i]});
+        nodes_.reserve(grid.rates.size());
+        for (std::size_t i = 0; i < grid.rates.size(); ++i) nodes_.push_back({grid.rates[i], grid.values[i]});
         for (const Node& node : nodes_)
             if (node.sign == 0) result_.roots.push_back(node.rate);
         result_.signChanges = signChangesOf(polynomial_.coefficients());
@@ -161,7 +160,9 @@ private:
 
 }  // namespace
 
-RateRoots rateRoots(const NpvPolynomial& polynomial) { return RootSearch(polynomial).run(); }
+RateRoots rateRoots(const NpvPolynomial& polynomial, const ScaledGrid& grid) { return RootSearch(polynomial).run(grid); }
+
+RateRoots rateRoots(const NpvPolynomial& polynomial) { return rateRoots(polynomial, scaledGrid(polynomial)); }
 
 RateVerdict verdictOf(const RateRoots& roots)
 {

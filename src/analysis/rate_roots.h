@@ -34,6 +34,8 @@ struct RateRoots {
     int atMostAboveRange = 0;  // rates above highestRate
 };
 
+// grid: the polynomial's scaledGrid, which brackets the roots.
+RateRoots rateRoots(const NpvPolynomial& polynomial, const ScaledGrid& grid);
 RateRoots rateRoots(const NpvPolynomial& polynomial);
 
 // What the roots say about the rate of return.

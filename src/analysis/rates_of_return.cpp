@@ -18,9 +18,10 @@ RatesOfReturn ratesOfReturn(const model::Project& calculated)
 {
     RatesOfReturn rates;
     const NpvPolynomial polynomial = polynomialOf(cashFlowsOf(calculated));
-    rates.roots = rateRoots(polynomial);
+    const ScaledGrid grid = scaledGrid(polynomial);
+    rates.roots = rateRoots(polynomial, grid);
     rates.verdict = verdictOf(rates.roots);
-    rates.profile = npvProfile(polynomial);
+    rates.profile = npvProfile(polynomial, grid);
     // The program keeps 0 for a run without a rate.
     if (calculated.runRate[1] != 0) rates.programRate = calculated.runRate[1];
     rates.equityRate = calculated.initialEquity >= 10;

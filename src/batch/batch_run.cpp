@@ -196,7 +196,9 @@ Rendered Batch::render(ProjectOutcome outcome) const
 void Batch::consume(Rendered& rendered)
 {
     streams_.out << rendered.out;
-    streams_.err << rendered.err;
+    // Standard error is tied to standard output: even an empty write to it would flush
+    // the output, one write a project.
+    if (!rendered.err.empty()) streams_.err << rendered.err;
     if (periods_) noteCsvError(periods_->write(rendered.periodRows));
     if (trials_) noteCsvError(trials_->write(rendered.trialRows));
     if (rendered.index) index_.push_back(std::move(*rendered.index));

@@ -1,6 +1,6 @@
 // Items made on several threads and handed on in their order: item i is consumed only
 // after items 0..i-1, on the calling thread, so the output is the same whatever the
-// number of threads. The makers stay at most a window of items ahead of the consumer,
+// number of threads (one thread makes them on the calling thread itself). The makers stay at most a window of items ahead of the consumer,
 // so the memory held does not grow with the number of items.
 //
 // No lock is shared by the items: a maker takes the next index from a counter and puts
@@ -24,13 +24,25 @@ template <typename Item>
 std::size_t runInOrder(std::size_t count, unsigned threads, const std::function<Item(std::size_t)>& make,
                        const std::function<void(std::size_t, Item&)>& consume, const std::atomic<bool>* stop = nullptr)
 {
+    // One thread makes and consumes on the calling thread, with no hand-over between
+    // threads (and their wakeups) for each item.
+    const auto stopped = [&] { return stop && stop->load(); };
+    if (threads <= 1) {
+        std::size_t done = 0;
+        for (; done < count && !stopped(); ++done) {
+            Item item = make(done);
+            consume(done, item);
+        }
+        return done;
+    }
     struct Slot {
         std::optional<Item> item;
         std::atomic<bool> ready{false};
     };
-    // A window wider than the threads, so that a maker held up (by the machine's other
-    // work) does not soon hold up the rest.
-    const std::size_t window = 4 * static_cast<std::size_t>(threads) + 256;
+    // A window much wider than the threads, so that a maker held up, or the consumer
+    // left waiting for a core on a busy machine, does not soon hold up the rest: with
+    // 4 x threads + 256 items, -j 8 fell to half of 8 processes under load.
+    const std::size_t window = 32 * static_cast<std::size_t>(threads) + 256;
     std::vector<Slot> slots(window);
     std::atomic<std::size_t> next{0};      // the next item to make
     std::atomic<std::size_t> consumed{0};  // the next item to consume
@@ -39,7 +51,6 @@ std::size_t runInOrder(std::size_t count, unsigned threads, const std::function<
     // consumer), an item consumed or a maker ended (for the makers).
     std::atomic<unsigned> madeOrEnded{0};
     std::atomic<unsigned> consumedOrEnded{0};
-    const auto stopped = [&] { return stop && stop->load(); };
     const auto advance = [](std::atomic<unsigned>& counter, bool everyone) {
         counter.fetch_add(1, std::memory_order_release);
         if (everyone)

@@ -1,5 +1,11 @@
 #include "exports/json_writer.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <charconv>
+
 #include <nlohmann/json.hpp>
 
 #include "text/number_text.h"
@@ -8,10 +14,23 @@ namespace quorvex::exports {
 namespace {
 
 template <typename Number>
-std::string numberOrNull(Number number)
+void appendNumber(std::string& text, Number number)
 {
-    const std::string text = text::shortestText(number);
-    return text.empty() ? "null" : text;
+    if (!text::appendShortestText(text, number)) text += "null";
+}
+
+template <typename Whole>
+void appendWhole(std::string& text, Whole number)
+{
+    std::array<char, 24> digits;
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    text.append(digits.data(), written.ptr);
+}
+
+// Printable ASCII without a quote or backslash: written as it is, without the escaping.
+bool needsNoEscape(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
 }
 
 }  // namespace
@@ -71,28 +90,28 @@ JsonWriter& JsonWriter::key(std::string_view name)
 JsonWriter& JsonWriter::value(float number)
 {
     separate();
-    text_ += numberOrNull(number);
+    appendNumber(text_, number);
     return *this;
 }
 
 JsonWriter& JsonWriter::value(double number)
 {
     separate();
-    text_ += numberOrNull(number);
+    appendNumber(text_, number);
     return *this;
 }
 
 JsonWriter& JsonWriter::value(int number)
 {
     separate();
-    text_ += std::to_string(number);
+    appendWhole(text_, number);
     return *this;
 }
 
 JsonWriter& JsonWriter::value(std::size_t number)
 {
     separate();
-    text_ += std::to_string(number);
+    appendWhole(text_, number);
     return *this;
 }
 
@@ -106,7 +125,13 @@ JsonWriter& JsonWriter::value(bool truth)
 JsonWriter& JsonWriter::value(std::string_view text)
 {
     separate();
-    text_ += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (needsNoEscape(text)) {
+        text_ += '"';
+        text_ += text;
+        text_ += '"';
+    } else {
+        text_ += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
     return *this;
 }
 
@@ -120,7 +145,22 @@ JsonWriter& JsonWriter::null()
 JsonWriter& JsonWriter::values(std::span<const float> numbers)
 {
     beginArray();
-    for (float number : numbers) value(number);
+    // A series often holds zeros and runs of one value: a zero is written as to_chars
+    // writes it, and a number the same to the bit as the one before takes its text.
+    std::size_t previousStart = 0, previousLength = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        separate();
+        const float number = numbers[i];
+        const std::size_t start = text_.size();
+        if (i > 0 && std::bit_cast<std::uint32_t>(number) == std::bit_cast<std::uint32_t>(numbers[i - 1]))
+            text_.append(text_, previousStart, previousLength);
+        else if (std::bit_cast<std::uint32_t>(number) == 0)
+            text_ += '0';
+        else
+            appendNumber(text_, number);
+        previousStart = start;
+        previousLength = text_.size() - start;
+    }
     return endArray();
 }
 

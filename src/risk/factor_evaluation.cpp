@@ -29,7 +29,7 @@ std::optional<float> firstPassNetPresentValue(model::Project project, const engi
     } catch (const model::RunTimeError&) {
         return std::nullopt;
     }
-    return analysis::decisionMetrics(analysis::cashFlowsOf(project)).netPresentValue;
+    return analysis::netPresentValueOf(analysis::cashFlowsOf(project));
 }
 
 }  // namespace
@@ -60,6 +60,11 @@ FactorEvaluation FactorEvaluator::evaluate(const engine::Factors& factors) const
 FactorEvaluation FactorEvaluator::evaluate(FactorName group, double factor) const
 {
     return evaluate(factorsWith(group, factor));
+}
+
+std::optional<float> FactorEvaluator::netPresentValue(FactorName group, double factor) const
+{
+    return firstPassNetPresentValue(startOfRuns_, factorsWith(group, factor));
 }
 
 engine::Factors factorsWith(FactorName group, double factor)

@@ -38,6 +38,8 @@ public:
     // Safe to call from several threads at once. Only for a start that is ready.
     FactorEvaluation evaluate(const engine::Factors& factors) const;
     FactorEvaluation evaluate(FactorName group, double factor) const;
+    // evaluate's netPresentValue alone: its one pass, without the run.
+    std::optional<float> netPresentValue(FactorName group, double factor) const;
 
 private:
     model::Project loaded_;

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "analysis/bracketed_root.h"
 #include "risk/risk_analysis.h"
@@ -32,7 +33,9 @@ constexpr MetricName metricNames[] = {
 };
 
 // The evaluations of one solve, kept by the factor in single precision (the factor a pass
-// sees), so that no factor is run twice.
+// sees), so that no factor is run twice. A net present value comes from one pass: the
+// walk and the solver take that alone, and the run (every other figure) waits until the
+// factor the solve ends at.
 class Solve {
 public:
     Solve(const FactorEvaluator& evaluator, SolveResult& result) : evaluator_(evaluator), result_(result) {}
@@ -40,8 +43,7 @@ public:
     // The figure less the target; NaN where the evaluation gives no figure.
     double gap(double factor)
     {
-        const FactorEvaluation& evaluation = evaluationAt(factor);
-        const std::optional<double> figure = figureOf(evaluation, result_.target.metric);
+        const std::optional<double> figure = figureAt(static_cast<float>(factor));
         if (!figure) return NAN;
         result_.lowestReached = std::min(result_.lowestReached.value_or(*figure), *figure);
         result_.highestReached = std::max(result_.highestReached.value_or(*figure), *figure);
@@ -52,25 +54,44 @@ public:
     {
         result_.outcome = outcome;
         result_.factor = static_cast<float>(factor);
-        result_.at = evaluationAt(factor);
+        result_.at = evaluationAt(static_cast<float>(factor));
         result_.reached = figureOf(result_.at, result_.target.metric).value_or(NAN);
     }
 
 private:
-    const FactorEvaluation& evaluationAt(double factor)
+    std::optional<double> figureAt(float factor)
     {
-        const auto key = static_cast<float>(factor);
-        auto found = evaluations_.find(key);
-        if (found == evaluations_.end()) {
-            found = evaluations_.emplace(key, evaluator_.evaluate(result_.group, key)).first;
-            ++result_.evaluations;
+        if (result_.target.metric != SolveMetric::netPresentValue)
+            return figureOf(evaluationAt(factor), result_.target.metric);
+        auto found = netPresentValues_.find(factor);
+        if (found == netPresentValues_.end()) {
+            found = netPresentValues_.emplace(factor, evaluator_.netPresentValue(result_.group, factor)).first;
+            count(factor);
         }
         return found->second;
+    }
+
+    const FactorEvaluation& evaluationAt(float factor)
+    {
+        auto found = evaluations_.find(factor);
+        if (found == evaluations_.end()) {
+            found = evaluations_.emplace(factor, evaluator_.evaluate(result_.group, factor)).first;
+            count(factor);
+        }
+        return found->second;
+    }
+
+    // The evaluations are the factors evaluated, in part or in full.
+    void count(float factor)
+    {
+        if (counted_.insert(factor).second) ++result_.evaluations;
     }
 
     const FactorEvaluator& evaluator_;
     SolveResult& result_;
     std::map<float, FactorEvaluation> evaluations_;
+    std::map<float, std::optional<float>> netPresentValues_;
+    std::set<float> counted_;
 };
 
 bool opposite(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }

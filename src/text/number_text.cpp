@@ -61,20 +61,34 @@ std::string numberText(float value)
 namespace {
 
 template <typename Value>
-std::string shortest(Value value)
+bool appendShortest(std::string& text, Value value)
 {
-    if (!std::isfinite(value)) return "";
+    if (!std::isfinite(value)) return false;
     // "-0" reads back as the integer 0 in JSON and in most CSV readers: the sign is kept
     // by a point.
-    if (value == 0 && std::signbit(value)) return "-0.0";
-    std::array<char, 32> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
-    return std::string(text.data(), written.ptr);
+    if (value == 0 && std::signbit(value)) {
+        text += "-0.0";
+        return true;
+    }
+    std::array<char, 32> digits;
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    text.append(digits.data(), written.ptr);
+    return true;
+}
+
+template <typename Value>
+std::string shortest(Value value)
+{
+    std::string text;
+    appendShortest(text, value);
+    return text;
 }
 
 }  // namespace
 
 std::string shortestText(float value) { return shortest(value); }
 std::string shortestText(double value) { return shortest(value); }
+bool appendShortestText(std::string& text, float value) { return appendShortest(text, value); }
+bool appendShortestText(std::string& text, double value) { return appendShortest(text, value); }
 
 }  // namespace quorvex::text

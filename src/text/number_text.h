@@ -15,5 +15,9 @@ std::string numberText(float value);
 // leaves the cell empty), "-0.0" for a negative zero.
 std::string shortestText(float value);
 std::string shortestText(double value);
+// shortestText appended to text without a string of its own (the JSON writer's many
+// numbers); false, appending nothing, for a value that is not finite.
+bool appendShortestText(std::string& text, float value);
+bool appendShortestText(std::string& text, double value);
 
 }  // namespace quorvex::text

@@ -36,21 +36,39 @@ TEST(OrderedRunner, ConsumesEveryItemInItsOrder)
 // every thread ends.
 TEST(OrderedRunner, AStopEndsTheRunAfterTheItemsBeforeIt)
 {
-    std::atomic<bool> stop{false};
-    std::size_t consumedItems = 0;
-    const std::size_t done = runInOrder<std::size_t>(
-        100000, 8,
+    for (const unsigned threads : {1u, 8u}) {
+        std::atomic<bool> stop{false};
+        std::size_t consumedItems = 0;
+        const std::size_t done = runInOrder<std::size_t>(
+            100000, threads,
+            [&](std::size_t i) {
+                if (i == 3000) stop = true;
+                return i;
+            },
+            [&](std::size_t i, std::size_t& item) {
+                EXPECT_EQ(item, i);
+                ++consumedItems;
+            },
+            &stop);
+        EXPECT_EQ(done, consumedItems) << threads;
+        EXPECT_LT(done, 100000u) << threads;
+    }
+}
+
+// One thread is the calling thread: -j 1 keeps a run on one core.
+TEST(OrderedRunner, OneThreadMakesTheItemsOnTheCallingThread)
+{
+    const std::thread::id caller = std::this_thread::get_id();
+    std::size_t made = 0;
+    runInOrder<std::size_t>(
+        100, 1,
         [&](std::size_t i) {
-            if (i == 3000) stop = true;
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            ++made;
             return i;
         },
-        [&](std::size_t i, std::size_t& item) {
-            EXPECT_EQ(item, i);
-            ++consumedItems;
-        },
-        &stop);
-    EXPECT_EQ(done, consumedItems);
-    EXPECT_LT(done, 100000u);
+        [](std::size_t, std::size_t&) {});
+    EXPECT_EQ(made, 100u);
 }
 
 }  // namespace
