@@ -203,8 +203,7 @@ Result calculate(const Project& project)
 {
     // The project is copied while the GIL is held, straight into the result that the
     // calculation then works on: another thread may change the project.
-    auto calculated = std::make_shared<engine::Result>();
-    calculated->calculated = project;
+    const auto calculated = std::make_shared<engine::Result>(project);
     if (model::periodsUpTo(project.analysisPeriods) >= fewestPeriodsReleasingTheGil) {
         py::gil_scoped_release released;
         calculateAndPrepare(*calculated);

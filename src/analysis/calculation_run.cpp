@@ -30,8 +30,7 @@ model::Project calculationInputs(const model::Project& loaded)
 
 engine::Result calculate(const model::Project& loaded, engine::Progress& progress)
 {
-    engine::Result result;
-    result.calculated = loaded;
+    engine::Result result(loaded);
     calculateLoaded(result, progress);
     return result;
 }

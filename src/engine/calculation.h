@@ -47,6 +47,11 @@ struct DerivedEquity {
 };
 
 struct Result {
+    Result() = default;
+    // A result whose project holds the inputs, for calculateInPlace: copied, not set
+    // afresh and then overwritten.
+    explicit Result(const model::Project& inputs) : calculated(inputs) {}
+
     CalculationOutcome outcome = CalculationOutcome::failed;
     int passes = 0;  // simulation passes run
     std::optional<DerivedEquity> derivedEquity;
