@@ -14,13 +14,13 @@ import quorvex
 
 
 def plot_cash_flows(result: quorvex.Result, title: str, path: pathlib.Path) -> None:
-    periods = result.periods
+    periods, labels = result.periods, result.labels
     figure, axes = plt.subplots(figsize=(9, 4.5))
-    axes.bar(periods.index, periods["A.T. NET CASH FLOW"], color="tab:blue", label="A.T. NET CASH FLOW")
-    axes.plot(periods.index, periods["ACUM NET CASH FLOW"] * 1000, color="tab:red", marker="o",
-              label="ACUM NET CASH FLOW")
+    for name, draw, colour in [("after_tax_net_cash_flow", axes.bar, "tab:blue"),
+                               ("cumulative_net_cash_flow", axes.plot, "tab:red")]:
+        draw(periods.index, periods[name], color=colour, label=labels[name])
     axes.axhline(0, color="black", linewidth=0.8)
-    axes.set(title=f"{title}: cash flows", xlabel=f"{periods.index.name}-END", ylabel="$")
+    axes.set(title=f"{title}: cash flows", xlabel=f"end of {result.period_unit}", ylabel="$")
     axes.legend()
     figure.tight_layout()
     figure.savefig(path)
@@ -29,14 +29,15 @@ def plot_cash_flows(result: quorvex.Result, title: str, path: pathlib.Path) -> N
 
 def plot_tornado(result: quorvex.Result, title: str, path: pathlib.Path) -> None:
     table = result.sensitivities
-    rate = table.columns[1].split()[0]  # IRR or EqRR
-    low, high = table[f"{rate} -10%"] - result.rate, table[f"{rate} +10%"] - result.rate
+    rate = "EqRR" if result.rate_kind == "equity" else "IRR"
+    low, high = table["rate_down"] - table["rate_base"], table["rate_up"] - table["rate_base"]
     order = (high - low).abs().sort_values().index
     figure, axes = plt.subplots(figsize=(8, 4))
     axes.barh(order, low[order], color="tab:orange", label="-10%")
     axes.barh(order, high[order], color="tab:green", label="+10%")
     axes.axvline(0, color="black", linewidth=0.8)
-    axes.set(title=f"{title}: {rate} {result.rate:.4f}, change at -10 % and +10 %", xlabel=f"change of the {rate}")
+    axes.set(title=f"{title}: {rate} {table['rate_base'].iloc[0]:.4f} a {result.period_unit}, change at -10 % and +10 %",
+             xlabel=f"change of the {rate}")
     axes.legend()
     figure.tight_layout()
     figure.savefig(path)
@@ -76,7 +77,7 @@ def main() -> None:
     trials = quorvex.risk(project, arguments.trials, seed=arguments.seed)
     plot_risk(trials, title, arguments.folder / "risk.png")
     figures = trials.attrs["figures"]
-    print(f"{title}: rate {result.rate:.4f}; risk: P5 {figures['p5']:.4f}, P95 {figures['p95']:.4f}")
+    print(f"{title}: rate {result.rate_of_return:.4f}; risk: P5 {figures['p5']:.4f}, P95 {figures['p95']:.4f}")
 
 
 if __name__ == "__main__":

@@ -41,8 +41,10 @@ def new(
     first_units: float = 0,
     first_revenue_per_unit: float = 0,
     first_direct_cost_per_unit: float = 0,
-    first_payroll_per_period: float = 0,
-    first_admin_per_period: float = 0,
+    first_payroll_cost: float = 0,
+    first_admin_gen_cost: float = 0,
+    first_payroll_per_period: float = 0,  # old name of first_payroll_cost
+    first_admin_per_period: float = 0,  # old name of first_admin_gen_cost
     units: PeriodEntries = ...,
     revenue_per_unit: PeriodEntries = ...,
     other_income: PeriodEntries = ...,
@@ -69,7 +71,9 @@ def risk(
 
 class Result:
     @property
-    def rate(self) -> float: ...
+    def rate_of_return(self) -> Optional[float]: ...
+    @property
+    def rate(self) -> Optional[float]: ...  # old name of rate_of_return
     @property
     def life_cycle_cost(self) -> float: ...
     @property
@@ -83,9 +87,11 @@ class Result:
     @property
     def ending_equity(self) -> float: ...
     @property
-    def present_value(self) -> float: ...
+    def present_value_invest(self) -> float: ...
     @property
-    def future_value(self) -> float: ...
+    def first_run_future_value_invest(self) -> float: ...
+    @property
+    def future_value(self) -> float: ...  # old name of first_run_future_value_invest
     @property
     def variable_cost_share(self) -> float: ...
     @property
@@ -97,9 +103,23 @@ class Result:
     @property
     def profit_share(self) -> float: ...
     @property
+    def present_value(self) -> float: ...  # old name of present_value_invest
+    @property
+    def title(self) -> str: ...
+    @property
+    def mode(self) -> str: ...
+    @property
+    def rate_kind(self) -> str: ...
+    @property
+    def rate_status(self) -> str: ...
+    @property
+    def period_unit(self) -> str: ...
+    @property
+    def labels(self) -> dict[str, str]: ...
+    @property
     def figures(self) -> dict[str, Optional[float]]: ...
     @property
-    def metrics(self) -> dict[str, Union[float, int, bool, None]]: ...
+    def metrics(self) -> pandas.Series: ...
     @property
     def sensitivities(self) -> pandas.DataFrame: ...
     @property
@@ -111,6 +131,7 @@ class Result:
     @property
     def project(self) -> Project: ...
     def report(self, kind: str = "pagewise") -> str: ...
+    def chart(self, name: str) -> dict[str, Any]: ...
 
 class Project:
     def calculate(self) -> Result: ...
@@ -145,10 +166,12 @@ class Project:
     discount_rate: float
     error_limit_dollars: float
     error_limit_fraction: float
-    first_admin_per_period: float
+    first_admin_gen_cost: float
+    first_admin_per_period: float  # old name of first_admin_gen_cost
     first_depreciation: float
     first_direct_cost_per_unit: float
-    first_payroll_per_period: float
+    first_payroll_cost: float
+    first_payroll_per_period: float  # old name of first_payroll_cost
     first_revenue_per_unit: float
     first_units: float
     fixed_asset_ad_valorem_rate: float

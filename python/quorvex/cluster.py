@@ -17,27 +17,43 @@ import os
 from collections.abc import Iterable, Sequence
 from typing import TYPE_CHECKING, Any, Optional
 
-from . import FIGURE_NAMES, Error, load
+from . import FIGURE_NAMES, Error, FileError, load
 
 if TYPE_CHECKING:
     import pandas
     from distributed import Client
 
-COLUMNS = ("path", *FIGURE_NAMES, "error_number", "error_message")
+# The decision metrics, as Result.metrics names them.
+METRIC_NAMES = ("simple_payback", "discounted_payback", "net_present_value", "profitability_index", "mirr",
+                "sign_changes", "several_rates_possible")
+COLUMNS = ("path", "title", "mode", "period_unit", *FIGURE_NAMES, "rate_status", *METRIC_NAMES, "status",
+           "error_number", "error_message")
 
 
 def figures_of_file(path: str | os.PathLike[str]) -> dict[str, Any]:
-    """Loads and calculates one project file: its path, every figure of FIGURE_NAMES (NaN
-    where a figure does not apply), and the error number and message of a file that
-    cannot be loaded or a calculation that fails (0 and "" when none)."""
-    row: dict[str, Any] = {"path": os.fspath(path)}
+    """Loads and calculates one project file: its path, title, mode and period unit,
+    every figure of FIGURE_NAMES (NaN where a figure does not apply), the rate status, the
+    decision metrics, and the status as the batch tool's JSON lines give it ("ok", "can't
+    compute" or "file error") with the error number and message (0 and "" when ok)."""
+    row: dict[str, Any] = dict.fromkeys(COLUMNS, math.nan)
+    row["path"] = os.fspath(path)
     try:
-        figures = load(path).calculate().figures
+        project = load(path)
     except Error as error:
-        row.update(dict.fromkeys(FIGURE_NAMES, math.nan), error_number=error.number, error_message=error.message)
+        row.update(title=None, mode=None, period_unit=None, rate_status=None, status="file error",
+                   error_number=error.number, error_message=error.message)
         return row
-    row.update({name: math.nan if value is None else value for name, value in figures.items()})
-    row.update(error_number=0, error_message="")
+    row.update(title=project.project_title, mode=None, period_unit=None, rate_status=None)
+    try:
+        result = project.calculate()
+    except Error as error:
+        status = "file error" if isinstance(error, FileError) else "can't compute"
+        row.update(status=status, error_number=error.number, error_message=error.message)
+        return row
+    row.update(mode=result.mode, period_unit=result.period_unit, rate_status=result.rate_status)
+    row.update({name: math.nan if value is None else value for name, value in result.figures.items()})
+    row.update(result.metrics.to_dict())
+    row.update(status="ok", error_number=0, error_message="")
     return row
 
 

@@ -1,6 +1,7 @@
 // The extension quorvex._core: the program's pure layers (no curses) for Python.
 #include <pybind11/pybind11.h>
 
+#include "chart_object.h"
 #include "errors.h"
 #include "project_object.h"
 #include "result_object.h"
@@ -16,4 +17,5 @@ PYBIND11_MODULE(_core, module)
     quorvex::python::bindProject(module);
     quorvex::python::bindRisk(module);
     quorvex::python::bindSolve(module);
+    quorvex::python::bindChart(module);
 }

@@ -6,6 +6,7 @@
 #include "engine/table_refresh.h"
 #include "entered_values.h"
 #include "errors.h"
+#include "exports/schema.h"
 #include "model/curves.h"
 #include "model/entry_rules.h"
 #include "model/period_extension.h"
@@ -55,12 +56,16 @@ std::string numberName(Number member) { return pythonNameOf(model::numberFields(
 // The keyword arguments of new(); an unknown name is a TypeError, as Python gives it.
 class Entries {
 public:
-    explicit Entries(const py::kwargs& entries) : entries_(entries)
+    explicit Entries(const py::kwargs& entries)
     {
         const std::set<std::string> accepted = acceptedNames();
-        for (const auto& [name, value] : entries_)
-            if (!accepted.count(name.cast<std::string>()))
-                throw py::type_error("new() got an unexpected keyword argument '" + name.cast<std::string>() + "'");
+        for (const auto& [given, value] : entries) {
+            const std::string name = currentName(given.cast<std::string>());
+            if (!accepted.count(name))
+                throw py::type_error("new() got an unexpected keyword argument '" + given.cast<std::string>() + "'");
+            if (entries_.contains(name)) throw py::type_error("new() got " + name + " twice, under its old name too");
+            entries_[name.c_str()] = value;
+        }
     }
 
     py::object take(const std::string& name) const
@@ -85,7 +90,15 @@ private:
         return names;
     }
 
-    const py::kwargs& entries_;
+    // The schema's name of a keyword that the module once named otherwise.
+    static std::string currentName(const std::string& given)
+    {
+        for (const model::Field<float>& field : model::numberFields())
+            if (exports::oldName(field.name) == given) return exports::schemaName(field.name);
+        return given;
+    }
+
+    py::dict entries_;
 };
 
 void enterLabels(Project& project, const Entries& entries)

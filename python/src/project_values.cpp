@@ -66,27 +66,45 @@ py::array_t<float> viewOf(std::array<float, size>& values, const py::object& own
     return view;
 }
 
+// The values that count periods or iterations, which read as ints when whole.
+bool isCount(Number member)
+{
+    for (const Number count : std::initializer_list<Number>{
+             &Project::analysisPeriods, &Project::projectLife, &Project::savedAnalysisPeriods, &Project::lastLifePeriod,
+             &Project::iterationLimit, &Project::iterationCount, &Project::runNumber})
+        if (member == count) return true;
+    return false;
+}
+
 void bindNumbers(py::class_<Project>& project)
 {
     for (const auto& field : model::numberFields()) {
         const auto member = field.member;
-        const std::string name = snakeCase(field.name);
         const EnteredNumber* entered = enteredNumber(member);
         const std::string rate =
             entered && entered->percent ? " A rate: a fraction a period, above -1 and at most 1 (0.3 for 30 %)." : "";
-        const std::string doc = docOf(field, "The number", entryText(entered)) + rate;
-        const auto get = [member](const Project& p) { return p.*member; };
-        if (!entered) {
-            project.def_property_readonly(name.c_str(), get, doc.c_str());
-            continue;
+        const std::string schema = exports::schemaName(field.name);
+        const bool count = isCount(member);
+        const auto get = [member, count](const Project& p) {
+            return count ? countObject(p.*member) : py::float_(shortestDouble(p.*member));
+        };
+        // Under its schema name, and under the name the module gave it before.
+        for (const std::string& name : {schema, exports::oldName(field.name)}) {
+            if (name.empty()) continue;
+            const std::string doc =
+                name == schema ? docOf(field, "The number", entryText(entered)) + rate : "Old name of " + schema + ".";
+            if (!entered) {
+                project.def_property_readonly(name.c_str(), get, doc.c_str());
+                continue;
+            }
+            project.def_property(
+                name.c_str(), get,
+                [entered, name](Project& p, py::handle value) {
+                    const float number = projectNumber(value, name);
+                    enterLoadable(p, name, [&] { setNumber(p, *entered, number); });
+                },
+                doc.c_str());
         }
-        project.def_property(
-            name.c_str(), get,
-            [entered, name](Project& p, py::handle value) {
-                const float number = projectNumber(value, name);
-                enterLoadable(p, name, [&] { setNumber(p, *entered, number); });
-            },
-            doc.c_str());
     }
 }
 
@@ -94,7 +112,7 @@ void bindTexts(py::class_<Project>& project)
 {
     for (const auto& field : model::textFields()) {
         const auto member = field.member;
-        const std::string name = snakeCase(field.name);
+        const std::string name = exports::schemaName(field.name);
         const bool entered = isEnteredText(member);
         const std::string doc = docOf(field, "The text", entered ? "Set as its screen takes it." : "Read only.");
         const auto get = [member](const Project& p) { return decodeCp437(p.*member); };
@@ -133,7 +151,7 @@ void bindSeries(py::class_<Project>& project)
 {
     for (const auto& field : model::seriesFields()) {
         const auto member = field.member;
-        const std::string name = snakeCase(field.name);
+        const std::string name = exports::schemaName(field.name);
         const std::string doc = docOf(field, "The period series", "") +
                                 "A view, not a copy: float32, 201 values, index p for period p (0 is no period). "
                                 "Writing into it, or assigning 201 values, changes the project as a file would "
@@ -156,7 +174,7 @@ void bindRunTables(py::class_<Project>& project)
         const std::string doc =
             docOf(field, "The run table", "Read only: a float32 view of runs 0 to 17 (1 to 16 the sensitivity runs).");
         project.def_property_readonly(
-            snakeCase(field.name).c_str(),
+            exports::schemaName(field.name).c_str(),
             [member](py::object self) { return viewOf(self.cast<Project&>().*member, self, false); }, doc.c_str());
     }
 }

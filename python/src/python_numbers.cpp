@@ -1,10 +1,12 @@
 #include "python_numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "errors.h"
 #include "model/run_time_error.h"
+#include "text/number_text.h"
 
 namespace quorvex::python {
 
@@ -61,6 +63,28 @@ std::vector<PeriodEntry> periodEntries(py::handle entries, const std::string& wh
                           projectNumber(pair[py::int_(1)], what + " amount"));
     }
     return list;
+}
+
+double shortestDouble(float value)
+{
+    const std::string text = text::shortestText(value);
+    if (text.empty()) return value;
+    // from_chars reads the point whatever the C locale Python runs under.
+    double number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+py::object figureObject(std::optional<float> value)
+{
+    if (!value) return py::none();
+    return py::float_(shortestDouble(*value));
+}
+
+py::object countObject(float value)
+{
+    if (std::trunc(value) == value && std::fabs(value) < 1e9f) return py::int_(static_cast<long long>(value));
+    return py::float_(shortestDouble(value));
 }
 
 }  // namespace quorvex::python

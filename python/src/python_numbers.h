@@ -1,9 +1,10 @@
-// Numbers from Python for the project: single-precision values, and the period entries
-// of the period lists.
+// Numbers between Python and the project: single-precision values and the period
+// entries of the period lists from Python, and figures to Python.
 #pragma once
 
 #include <pybind11/pybind11.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,13 @@ float projectNumber(pybind11::handle value, const std::string& what);
 // The entries of a period list: a mapping of period to amount, or pairs of them (a
 // TypeError otherwise).
 std::vector<PeriodEntry> periodEntries(pybind11::handle entries, const std::string& what);
+
+// A single-precision figure as the Python float of its shortest text, which reads back
+// to the same float (0.28, not 0.2800000011920929); NaN and infinities stay as they are.
+double shortestDouble(float value);
+// The same as a Python float, None for no figure.
+pybind11::object figureObject(std::optional<float> value);
+// A value that counts (periods, iterations) as an int when it is whole, else as a float.
+pybind11::object countObject(float value);
 
 }  // namespace quorvex::python

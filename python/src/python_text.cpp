@@ -1,7 +1,5 @@
 #include "python_text.h"
 
-#include <cctype>
-
 namespace quorvex::python {
 
 namespace py = pybind11;
@@ -26,20 +24,6 @@ std::string projectText(py::handle value, const std::string& what)
 {
     if (!py::isinstance<py::str>(value)) throw py::type_error(what + " takes a str, not " + typeNameOf(value));
     return encodeCp437(py::reinterpret_borrow<py::str>(value));
-}
-
-std::string snakeCase(std::string_view camelCase)
-{
-    std::string name;
-    for (const char character : camelCase) {
-        if (std::isupper(static_cast<unsigned char>(character))) {
-            name += '_';
-            name += static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-        } else {
-            name += character;
-        }
-    }
-    return name;
 }
 
 }  // namespace quorvex::python

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "exports/schema.h"
 #include "model/project_fields.h"
 
 namespace quorvex::python {
@@ -27,16 +28,13 @@ std::string typeNameOf(pybind11::handle value);
 // str is a TypeError that names the value.
 std::string projectText(pybind11::handle value, const std::string& what);
 
-// The Python name of a value: its data-model name in snake case ("analysisPeriods" is
-// "analysis_periods").
-std::string snakeCase(std::string_view camelCase);
-
-// The Python name of the value that the member of the project holds ("" for none).
+// The Python name of the value that the member of the project holds, its name in the
+// outputs' schema ("" for none).
 template <typename Value>
 std::string pythonNameOf(std::span<const model::Field<Value>> fields, Value model::Project::*member)
 {
     for (const model::Field<Value>& field : fields)
-        if (field.member == member) return snakeCase(field.name);
+        if (field.member == member) return exports::schemaName(field.name);
     return "";
 }
 

@@ -3,7 +3,6 @@
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -12,11 +11,15 @@
 #include "analysis/decision_metrics.h"
 #include "analysis/report_text.h"
 #include "errors.h"
+#include "exports/project_outcome.h"
+#include "exports/result_figures.h"
+#include "exports/schema.h"
 #include "model/period_extension.h"
+#include "python_numbers.h"
 #include "python_text.h"
-#include "report/period_block.h"
-#include "report/period_range.h"
 #include "report/report_values.h"
+#include "risk/factor_sampler.h"
+#include "text/number_text.h"
 
 namespace quorvex::python {
 namespace {
@@ -25,107 +28,71 @@ namespace py = pybind11;
 using model::Project;
 using Figure = std::optional<float>;
 
-struct FigureOf {
-    const char* name;
-    Figure (*value)(const Project&);
-    const char* doc;
-};
-
-// clang-format off
-constexpr FigureOf figures[] = {
-    {"rate", [](const Project& p) -> Figure { return p.runRate[1]; },
-     "The rate of return of the base case, a fraction per period: the equity rate of return (EqRR) of an equity project, else the internal rate of return (IRR)."},
-    {"life_cycle_cost", [](const Project& p) -> Figure { return p.runLifeCycleCost[1]; },
-     "The first period's life-cycle cost per unit of the base case: the price at which the project earns the discount rate."},
-    {"total_life_cycle_cost", [](const Project& p) -> Figure { return model::analysisModeOf(p) == model::AnalysisMode::lifeCycle ? Figure(p.totalLifeCycleCost) : std::nullopt; },
-     "The total life-cycle cost (TLC) of a life-cycle analysis; None in the other modes."},
-    {"capitalized_value", [](const Project& p) -> Figure { return model::analysisModeOf(p) == model::AnalysisMode::presentValue ? Figure(p.beginningInvestment) : std::nullopt; },
-     "The capitalized present value of a present-value analysis (the beginning investment it found); None in the other modes."},
-    {"price", [](const Project& p) -> Figure { return model::analysisModeOf(p) == model::AnalysisMode::lifeCycle ? Figure(p.revenuePerUnit[1]) : std::nullopt; },
-     "The first period's price that a life-cycle analysis solved for and the program stores in its project after Calc; None in the other modes."},
-    {"equity", [](const Project& p) -> Figure { return p.initialEquity; },
-     "The initial equity the calculation ran with (an N.L. or R.S. equity when it derived one)."},
-    {"ending_equity", [](const Project& p) -> Figure { return p.endingEquity; },
-     "The ending value of the equity, as the report shows it."},
-    {"present_value", [](const Project& p) -> Figure { return p.presentValueInvest; },
-     "The present value of the investment (P.V. INVEST.), whole dollars."},
-    {"future_value", [](const Project& p) -> Figure { return p.firstRunFutureValueInvest; },
-     "The future value of the investment (F.V. INVEST.)."},
-    {"variable_cost_share", [](const Project& p) -> Figure { return p.variableCostShare; }, "The variable costs' share of the net revenues."},
-    {"fixed_cost_share", [](const Project& p) -> Figure { return p.fixedCostShare; }, "The fixed costs' share of the net revenues."},
-    {"capital_recovery_share", [](const Project& p) -> Figure { return p.capitalRecoveryShare; }, "The capital recovery's share of the net revenues."},
-    {"tax_cost_share", [](const Project& p) -> Figure { return p.taxCostShare; }, "The tax cost's share of the net revenues."},
-    {"profit_share", [](const Project& p) -> Figure { return p.profitShare; }, "The after-tax profit's share of the net revenues."},
-};
-// clang-format on
-
-// The rows of the report's sensitivity table: each the runs at -10 %, 100 % and +10 %.
-struct SensitivityRow {
-    const char* name;
-    int firstRun;
-};
-constexpr SensitivityRow sensitivityRows[] = {
-    {"UNITS", 2}, {"$'S/UNIT", 5}, {"VARIABLE COSTS", 8}, {"FIXED COSTS", 11}, {"FIXED ASSETS", 14},
-};
-constexpr const char* adjustments[] = {"-10%", "100%", "+10%"};
+// The rows of the report's sensitivity table, each the runs at -10 %, 100 % and +10 %,
+// named as the risk analysis and the solve name the groups.
+constexpr int firstRuns[] = {2, 5, 8, 11, 14};
+constexpr risk::FactorName groups[] = {risk::FactorName::units, risk::FactorName::price, risk::FactorName::variable,
+                                       risk::FactorName::fixed, risk::FactorName::assets};
+constexpr const char* columnNames[] = {
+    "rate_down", "rate_base", "rate_up", "life_cycle_cost_down", "life_cycle_cost_base", "life_cycle_cost_up"};
 
 py::object pandas() { return py::module_::import("pandas"); }
 
-py::list columnNames(const std::string& prefix)
-{
-    py::list names;
-    for (const char* adjustment : adjustments) names.append(prefix + " " + adjustment);
-    return names;
-}
-
 py::object sensitivities(const Project& p)
 {
-    const std::string rate = report::isEquityProject(p) ? "EqRR" : "IRR";
-    py::array_t<float> values({5, 6});
+    py::array_t<double> values({5, 6});
     auto cells = values.mutable_unchecked<2>();
     py::list index;
     for (py::ssize_t row = 0; row < 5; ++row) {
-        const SensitivityRow& sensitivity = sensitivityRows[row];
-        index.append(sensitivity.name);
+        index.append(std::string(risk::nameOf(groups[row])));
         for (py::ssize_t k = 0; k < 3; ++k) {
-            const int run = sensitivity.firstRun + static_cast<int>(k);
-            cells(row, k) = p.sensitivityRates[run];
+            const int run = firstRuns[row] + static_cast<int>(k);
+            cells(row, k) = shortestDouble(p.sensitivityRates[run]);
             // The price row's costs at -10 % and +10 % mean nothing: the price is what the solve finds.
-            const bool meaningless = sensitivity.firstRun == 5 && k != 1;
-            cells(row, 3 + k) = meaningless ? NAN : p.sensitivityLifeCycleCosts[run];
+            const bool meaningless = groups[row] == risk::FactorName::price && k != 1;
+            cells(row, 3 + k) = meaningless ? NAN : shortestDouble(p.sensitivityLifeCycleCosts[run]);
         }
     }
-    py::list columns = columnNames(rate);
-    for (const py::handle name : columnNames("LC $'S/UNIT")) columns.append(name);
-    return pandas().attr("DataFrame")(values, py::arg("index") = index, py::arg("columns") = columns);
+    py::list columns;
+    for (const char* name : columnNames) columns.append(name);
+    return pandas().attr("DataFrame")(values,
+                                      py::arg("index") = pandas().attr("Index")(index, py::arg("name") = "group"),
+                                      py::arg("columns") = columns);
 }
 
+py::dict labelsOf(const Project& p)
+{
+    py::dict labels;
+    for (const auto& [name, label] : exports::lineLabels(p)) labels[name.c_str()] = label;
+    return labels;
+}
+
+// Periods 0 to analysis_periods in dollars, a column a series under its schema name.
 py::object periods(const Project& p)
 {
-    const std::vector<report::PeriodLine> lines = report::periodLines(p);
-    const int last = report::lastPeriodWithin(p.analysisPeriods);
-    const py::ssize_t rows = std::max(last, 0);
-    py::array_t<float> values({rows, static_cast<py::ssize_t>(lines.size())});
-    auto cells = values.mutable_unchecked<2>();
-    py::list columns;
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        columns.append(decodeCp437(lines[line].name));
-        const model::Series& series = p.*lines[line].series;
-        for (py::ssize_t row = 0; row < rows; ++row)
-            cells(row, static_cast<py::ssize_t>(line)) = series[static_cast<std::size_t>(row + 1)];
+    py::dict columns;
+    for (const model::Field<model::Series>& field : model::seriesFields()) {
+        const std::vector<float> table = exports::periodTable(p, field);
+        py::array_t<double> values(static_cast<py::ssize_t>(table.size()));
+        for (std::size_t period = 0; period < table.size(); ++period)
+            values.mutable_at(static_cast<py::ssize_t>(period)) = shortestDouble(table[period]);
+        columns[exports::schemaName(field.name).c_str()] = values;
     }
-    const py::object index = pandas().attr("RangeIndex")(
-        1, rows + 1, py::arg("name") = decodeCp437(std::string_view(p.lineLabels[8])).attr("strip")());
-    return pandas().attr("DataFrame")(values, py::arg("index") = index, py::arg("columns") = columns);
+    py::object frame = pandas().attr("DataFrame")(columns);
+    frame.attr("index").attr("name") = "period";
+    frame.attr("attrs")["period_unit"] = exports::periodUnit(p);
+    frame.attr("attrs")["labels"] = labelsOf(p);
+    return frame;
 }
 
 report::ReportForm reportForm(std::string_view kind)
 {
     if (kind == "pagewise") return report::ReportForm::pagewise;
     if (kind == "sideways") return report::ReportForm::sideways;
-    if (kind == "comma_delimited") return report::ReportForm::commaDelimited;
+    // comma_delimited is the module's old name of the form.
+    if (kind == "delimited" || kind == "comma_delimited") return report::ReportForm::commaDelimited;
     if (kind == "printer") return report::ReportForm::printer;
-    throw py::value_error("a report is pagewise, sideways, comma_delimited or printer, not " + std::string(kind));
+    throw py::value_error("a report is pagewise, sideways, delimited or printer, not " + std::string(kind));
 }
 
 py::str reportOf(const Result& result, const std::string& kind)
@@ -142,31 +109,28 @@ py::str reportOf(const Result& result, const std::string& kind)
 py::dict figuresOf(const Result& result)
 {
     py::dict values;
-    for (const FigureOf& figure : figures) values[figure.name] = py::cast(figure.value(*result.project));
+    for (const exports::ResultFigure& figure : exports::resultFigures())
+        values[figure.name] = figureObject(figure.value(*result.project));
     return values;
 }
 
-// The decision metrics of the batch tool, from the final display pass.
-py::dict metricsOf(const Result& result)
+// The decision metrics of the batch tool, from the final display pass, as a Series
+// named by the title: NaN where a formula has no value.
+py::object metricsOf(const Result& result)
 {
-    const analysis::DecisionMetrics metrics = analysis::decisionMetrics(analysis::cashFlowsOf(*result.project));
+    const Project& p = *result.project;
+    const analysis::DecisionMetrics metrics = analysis::decisionMetrics(analysis::cashFlowsOf(p));
     py::dict values;
-    values["simple_payback"] = metrics.simplePayback;
-    values["discounted_payback"] = metrics.discountedPayback;
-    values["net_present_value"] = metrics.netPresentValue;
-    values["profitability_index"] = metrics.profitabilityIndex;
-    values["modified_internal_rate"] = metrics.modifiedInternalRate;
-    values["sign_changes"] = metrics.signChanges;
-    values["several_rates_possible"] = metrics.severalRatesPossible();
-    return values;
-}
-
-// The shortest text that reads back to the same single-precision value.
-std::string shortest(float value)
-{
-    char text[32];
-    const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
-    return std::string(text, end);
+    for (const auto& [name, value] : exports::namedMetrics(metrics))
+        values[name] = std::visit(
+            [](const auto& figure) -> py::object {
+                if constexpr (std::is_same_v<std::decay_t<decltype(figure)>, std::optional<float>>)
+                    return py::float_(shortestDouble(figure.value_or(NAN)));
+                else
+                    return py::cast(figure);
+            },
+            value);
+    return pandas().attr("Series")(values, py::arg("name") = decodeCp437(p.projectTitle), py::arg("dtype") = "object");
 }
 
 // The title, the mode and its headline figures: "<quorvex.Result 'DELIVERY FLEET' RR:
@@ -175,11 +139,12 @@ std::string shortest(float value)
 std::string representation(const Result& result)
 {
     const Project& p = *result.project;
-    const char* mode = p.modeRateOfReturn >= 1 ? "RR" : p.modeLifeCycle >= 1 ? "LC" : "PV";
-    std::string text = "<quorvex.Result " + py::repr(decodeCp437(p.projectTitle)).cast<std::string>() + " " + mode +
-                       ": rate=" + shortest(p.runRate[1]) + " (" + (report::isEquityProject(p) ? "EqRR" : "IRR") +
-                       ", per period), life_cycle_cost=" + shortest(p.runLifeCycleCost[1]);
-    if (p.modePresentValue >= 1) text += ", capitalized_value=" + shortest(p.beginningInvestment);
+    const std::optional<float> rate = exports::rateOfReturn(p);
+    std::string text = "<quorvex.Result " + py::repr(decodeCp437(p.projectTitle)).cast<std::string>() + " " +
+                       exports::modeName(p) + ": rate=" + (rate ? text::shortestText(*rate) : "None") + " (" +
+                       (report::isEquityProject(p) ? "EqRR" : "IRR") + ", per " + exports::periodUnit(p) +
+                       "), life_cycle_cost=" + text::shortestText(p.runLifeCycleCost[1]);
+    if (p.modePresentValue >= 1) text += ", capitalized_value=" + text::shortestText(p.beginningInvestment);
     return text + ">";
 }
 
@@ -224,42 +189,72 @@ void bindResult(py::module_& module)
                               "The result of Project.calculate(): the figures of the calculation, its sensitivities "
                               "and period lines as pandas DataFrames, and its reports. It keeps its own copy of the "
                               "calculated project, so later changes to the project do not change it.");
-    py::tuple names(std::size(figures));
-    for (std::size_t i = 0; i < std::size(figures); ++i) {
-        const FigureOf& figure = figures[i];
+    const auto figures = exports::resultFigures();
+    py::tuple names(figures.size());
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const exports::ResultFigure& figure = figures[i];
         names[i] = figure.name;
         result.def_property_readonly(
-            figure.name, [&figure](const Result& r) { return figure.value(*r.project); }, figure.doc);
+            figure.name, [&figure](const Result& r) { return figureObject(figure.value(*r.project)); }, figure.meaning);
     }
     module.attr("FIGURE_NAMES") = names;
     result
+        .def_property_readonly(
+            "rate", [](const Result& r) { return figureObject(exports::rateOfReturn(*r.project)); },
+            "Old name of rate_of_return.")
+        .def_property_readonly(
+            "present_value", [](const Result& r) { return shortestDouble(r.project->presentValueInvest); },
+            "Old name of present_value_invest.")
+        .def_property_readonly(
+            "future_value", [](const Result& r) { return shortestDouble(r.project->firstRunFutureValueInvest); },
+            "Old name of first_run_future_value_invest.")
+        .def_property_readonly(
+            "rate_status", [](const Result& r) { return exports::rateStatus(*r.project); },
+            "\"ok\" when the calculation found a rate of return, else \"no rate: \" and why (rate is None).")
+        .def_property_readonly(
+            "title", [](const Result& r) { return decodeCp437(r.project->projectTitle); }, "The project's title.")
+        .def_property_readonly(
+            "mode", [](const Result& r) { return exports::modeName(*r.project); },
+            "The analysis mode: \"RR\", \"LC\" or \"PV\".")
+        .def_property_readonly(
+            "rate_kind", [](const Result& r) { return exports::rateKind(*r.project); },
+            "\"equity\" when rate is the equity rate of return (EqRR), \"internal\" for the IRR.")
+        .def_property_readonly(
+            "period_unit", [](const Result& r) { return exports::periodUnit(*r.project); },
+            "The project's period, \"month\", \"quarter\" or \"year\": every rate is a fraction of one.")
+        .def_property_readonly(
+            "labels", [](const Result& r) { return labelsOf(*r.project); },
+            "The report's own name of each series it shows (the user's line labels among them), by the column "
+            "names of periods.")
         .def_property_readonly("figures", &figuresOf,
                                "Every figure of FIGURE_NAMES in a dict, None where a figure does not apply.")
         .def_property_readonly(
             "metrics", &metricsOf,
-            "The decision metrics of the final display pass (the batch tool's; the README gives the formulas): "
-            "simple_payback and discounted_payback (periods), net_present_value, profitability_index, "
-            "modified_internal_rate (per period), each None where its formula has no value, sign_changes of the "
-            "flows and several_rates_possible (more than one).")
+            "The decision metrics of the final display pass as a pandas Series named by the title (the batch "
+            "tool's; the README's Schema gives the formulas): simple_payback and discounted_payback (periods), "
+            "net_present_value (dollars), profitability_index, mirr (per period), each NaN where its formula has "
+            "no value, sign_changes of the flows and several_rates_possible (more than one).")
         .def_property_readonly(
             "sensitivities", [](const Result& r) { return sensitivities(*r.project); },
-            "The report's SENSITIVITIES as a DataFrame (float32): one row for each of UNITS, $'S/UNIT, VARIABLE "
-            "COSTS, FIXED COSTS and FIXED ASSETS; the rates of return (columns \"IRR -10%\", \"IRR 100%\", \"IRR "
-            "+10%\", or EqRR for an equity project) and the first period's life-cycle costs (\"LC $'S/UNIT -10%\" "
-            "...). The price row's life-cycle costs at -10 % and +10 %, which the report prints as 0, are NaN.")
+            "The report's SENSITIVITIES as a DataFrame: one row for each group (units, price, variable, fixed, "
+            "assets, the report's UNITS ... FIXED ASSETS); the rates of return at -10 %, 100 % and +10 % (rate_down, "
+            "rate_base, rate_up: the EqRR of an equity project, else the IRR) and the first period's life-cycle "
+            "costs (life_cycle_cost_down ...). The price row's life-cycle costs at -10 % and +10 %, which the "
+            "report prints as 0, are NaN.")
         .def_property_readonly(
             "periods", [](const Result& r) { return periods(*r.project); },
-            "The report's period lines as a DataFrame (float32), a copy: one row for each period 1 to "
-            "analysis_periods, one column for each line named as the report names it (\"UNITS\", \"A.T. NET CASH "
-            "FLOW\", the line labels, ...; the accumulated, borrowed and reinvested cash in thousands).")
+            "Every period series as a DataFrame, a copy: one row for each period 0 to analysis_periods (0 is the "
+            "outlay: after_tax_net_cash_flow and cumulative_net_cash_flow are minus the total initial investment), "
+            "a column a series under its schema name, money in dollars; attrs hold period_unit and labels.")
         .def_property_readonly(
             "project", [](const Result& r) { return Project(*r.project); },
             "A copy of the project as the program leaves it after Calc: the life-cycle prices, the capitalized "
             "investment or the derived equity in place, and the tables of the final display pass (to save what "
             "the program would save).")
         .def("report", &reportOf, py::arg("kind") = "pagewise",
-             "The report as text: \"pagewise\", \"sideways\" and \"comma_delimited\" are the .PRN files (encoded "
-             "as cp437, byte for byte the file), \"printer\" the printed report with its control characters.")
+             "The report as text: \"pagewise\", \"sideways\" and \"delimited\" (old name \"comma_delimited\") "
+             "are the .PRN files (encoded as cp437, byte for byte the file), \"printer\" the printed report with its "
+             "control characters.")
         .def("__repr__", &representation);
 }
 

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "errors.h"
+#include "exports/risk_json.h"
 #include "interruptible.h"
+#include "python_numbers.h"
 #include "risk/factor_texts.h"
 #include "risk/risk_analysis.h"
 
@@ -18,7 +20,10 @@ namespace quorvex::python {
 namespace {
 
 namespace py = pybind11;
-using risk::TrialOutcome;
+
+// A figure of the trials, computed in double, as the outputs give it: the Python float
+// of its single-precision shortest text (NaN stays NaN).
+double single(double value) { return shortestDouble(static_cast<float>(value)); }
 
 // A number as Python writes it, shortest first: the text reads back as the same double.
 std::string numberText(py::handle number) { return py::repr(py::cast(py::cast<double>(number))).cast<std::string>(); }
@@ -47,28 +52,6 @@ risk::FactorModel factorModel(const py::dict& vary, const py::dict& correlate)
     return risk::factorModelOf(variations, correlations);
 }
 
-const char* outcomeName(TrialOutcome outcome)
-{
-    switch (outcome) {
-    case TrialOutcome::computed: return "computed";
-    case TrialOutcome::noRate: return "no_rate";
-    case TrialOutcome::cantCompute: return "cant_compute";
-    case TrialOutcome::fault: return "fault";
-    case TrialOutcome::notRun: return "not_run";
-    }
-    return "";
-}
-
-const char* measureName(risk::RiskMeasure measure)
-{
-    switch (measure) {
-    case risk::RiskMeasure::rateOfReturn: return "rate";
-    case risk::RiskMeasure::lifeCycleCost: return "life_cycle_cost";
-    case risk::RiskMeasure::capitalizedValue: return "capitalized_value";
-    }
-    return "";
-}
-
 void refuseStart(engine::FactorRunStart start)
 {
     switch (start) {
@@ -93,14 +76,14 @@ py::dict figuresOf(const risk::RiskAnalysis& risk)
     };
     py::dict values, errors;
     for (const auto& [name, estimate] : estimates) {
-        values[name] = estimate->value;
-        errors[name] = estimate->standardError;
+        values[name] = single(estimate->value);
+        errors[name] = single(estimate->standardError);
     }
     values["miss_probability"] = py::none();
     errors["miss_probability"] = py::none();
     if (figures.missProbability) {
-        values["miss_probability"] = figures.missProbability->value;
-        errors["miss_probability"] = figures.missProbability->standardError;
+        values["miss_probability"] = single(figures.missProbability->value);
+        errors["miss_probability"] = single(figures.missProbability->standardError);
     }
     values["standard_errors"] = errors;
     return values;
@@ -109,7 +92,7 @@ py::dict figuresOf(const risk::RiskAnalysis& risk)
 py::dict attributesOf(const risk::RiskAnalysis& risk)
 {
     py::dict attributes;
-    attributes["measure"] = measureName(risk.measure);
+    attributes["measure"] = exports::measureName(risk.measure);
     attributes["seed"] = risk.seed;
     attributes["trials_run"] = risk.trialsRun;
     attributes["computed"] = risk.figures.count;
@@ -117,47 +100,51 @@ py::dict attributesOf(const risk::RiskAnalysis& risk)
     attributes["hurdle"] = py::none();
     attributes["missed_when"] = py::none();
     if (risk.hurdle) {
-        attributes["hurdle"] = risk.hurdle->value;
+        attributes["hurdle"] = single(risk.hurdle->value);
         attributes["missed_when"] = risk.hurdle->missedWhen == risk::HurdleSide::below ? "below" : "above";
     }
     attributes["figures"] = figuresOf(risk);
     return attributes;
 }
 
+// A column of the trials frame: each trial's value, as the Python float of its shortest text.
+template <typename Value>
+py::array_t<double> trialColumn(const risk::RiskAnalysis& risk, Value value)
+{
+    py::array_t<double> column(static_cast<py::ssize_t>(risk.trials.size()));
+    for (std::size_t i = 0; i < risk.trials.size(); ++i)
+        column.mutable_at(static_cast<py::ssize_t>(i)) = shortestDouble(value(risk.trials[i]));
+    return column;
+}
+
+// A trial's figure, NaN where it gave none (no rate, a fault), as the trials CSV leaves it empty.
+float figureOf(const risk::TrialResult& trial, risk::RiskMeasure measure)
+{
+    return risk::measured(trial, measure).value_or(NAN);
+}
+
 py::object trialsFrame(const risk::RiskAnalysis& risk)
 {
-    const std::size_t count = risk.trials.size();
-    py::array_t<float> units(count), price(count), variable(count), fixed(count), assets(count);
-    py::array_t<float> rate(count), lifeCycleCost(count), capitalizedValue(count), measuredValue(count);
-    py::array_t<int> errorNumber(count);
-    py::list outcomes;
-    for (std::size_t i = 0; i < count; ++i) {
-        const risk::TrialResult& trial = risk.trials[i];
-        const auto at = static_cast<py::ssize_t>(i);
-        units.mutable_at(at) = trial.factors.units;
-        price.mutable_at(at) = trial.factors.price;
-        variable.mutable_at(at) = trial.factors.variableCost;
-        fixed.mutable_at(at) = trial.factors.fixedCost;
-        assets.mutable_at(at) = trial.factors.fixedAsset;
-        rate.mutable_at(at) = trial.rate;
-        lifeCycleCost.mutable_at(at) = trial.lifeCycleCost;
-        capitalizedValue.mutable_at(at) = trial.capitalizedValue;
-        measuredValue.mutable_at(at) = risk::measured(trial, risk.measure).value_or(NAN);
-        errorNumber.mutable_at(at) = trial.errorNumber;
-        outcomes.append(outcomeName(trial.outcome));
-    }
+    using Trial = risk::TrialResult;
     py::dict columns;
-    columns["units"] = units;
-    columns["price"] = price;
-    columns["variable"] = variable;
-    columns["fixed"] = fixed;
-    columns["assets"] = assets;
+    columns["units"] = trialColumn(risk, [](const Trial& t) { return t.factors.units; });
+    columns["price"] = trialColumn(risk, [](const Trial& t) { return t.factors.price; });
+    columns["variable"] = trialColumn(risk, [](const Trial& t) { return t.factors.variableCost; });
+    columns["fixed"] = trialColumn(risk, [](const Trial& t) { return t.factors.fixedCost; });
+    columns["assets"] = trialColumn(risk, [](const Trial& t) { return t.factors.fixedAsset; });
+    py::list outcomes;
+    py::array_t<int> errorNumber(static_cast<py::ssize_t>(risk.trials.size()));
+    for (std::size_t i = 0; i < risk.trials.size(); ++i) {
+        outcomes.append(exports::trialOutcomeName(risk.trials[i].outcome));
+        errorNumber.mutable_at(static_cast<py::ssize_t>(i)) = risk.trials[i].errorNumber;
+    }
     columns["outcome"] = outcomes;
-    columns["rate"] = rate;
-    columns["life_cycle_cost"] = lifeCycleCost;
-    columns["capitalized_value"] = capitalizedValue;
-    columns["measured"] = measuredValue;
     columns["error_number"] = errorNumber;
+    for (const risk::RiskMeasure measure :
+         {risk::RiskMeasure::rateOfReturn, risk::RiskMeasure::lifeCycleCost, risk::RiskMeasure::capitalizedValue})
+        columns[exports::measureName(measure)] =
+            trialColumn(risk, [measure](const Trial& t) { return figureOf(t, measure); });
+    columns["measured"] = trialColumn(risk, [&risk](const Trial& t) { return figureOf(t, risk.measure); });
     py::object frame = py::module_::import("pandas").attr("DataFrame")(columns);
     frame.attr("index").attr("name") = "trial";
     frame.attr("attrs").attr("update")(attributesOf(risk));
@@ -199,8 +186,9 @@ void bindRisk(py::module_& module)
         "(\"tri\", low, mode, high)); the factors not named are held at 1, and with none named each is "
         "tri:0.9,1,1.1. correlate maps a pair of factors to their rank correlation. hurdle is in the unit of the "
         "measure (default: the discount rate, the entered first-period price or the beginning investment). "
-        "Returns a DataFrame with a row a trial (its factors, outcome, rate, life_cycle_cost, capitalized_value, "
-        "the measured value or NaN, error_number); its attrs hold the measure, the hurdle and the figures (mean, "
+        "Returns a DataFrame with a row a trial (its factors, outcome, error_number, rate_of_return, "
+        "life_cycle_cost, capitalized_value, each NaN where the trial gave none, and the measured value); its attrs "
+        "hold the measure, the hurdle and the figures (mean, "
         "sd, p5 ... p95, miss_probability, standard_errors). The project is not changed.");
 }
 

@@ -9,6 +9,7 @@
 #include "analysis/decision_metrics.h"
 #include "analysis/rates_of_return.h"
 #include "exports/solve_json.h"
+#include "python_numbers.h"
 #include "result_object.h"
 #include "risk/break_even.h"
 #include "risk/goal_seek.h"
@@ -19,11 +20,10 @@ namespace {
 namespace py = pybind11;
 using model::Project;
 
-// The factors and figures are single-precision numbers.
-std::optional<float> single(const std::optional<double>& value)
+// The factors and figures are single-precision numbers, given as their shortest text reads.
+py::object single(const std::optional<double>& value)
 {
-    if (!value) return std::nullopt;
-    return static_cast<float>(*value);
+    return figureObject(value ? std::optional<float>(static_cast<float>(*value)) : std::nullopt);
 }
 
 // The keys of the batch tool's "solve" object.
@@ -43,7 +43,7 @@ py::dict solveDict(const risk::SolveResult& solve)
     values["factor"] = ifFound(solve.factor);
     values["input_name"] = std::string(solve.input.name);
     values["input_unit"] = std::string(solve.input.unit);
-    values["input_base"] = static_cast<float>(solve.input.base);
+    values["input_base"] = shortestDouble(static_cast<float>(solve.input.base));
     values["input_value"] = ifFound(solve.input.base * solve.factor);
     values["reached"] = ifFound(solve.reached);
     values["at"] = found ? py::object(at) : py::none();
@@ -118,9 +118,10 @@ py::dict ratesOfReturn(const Result& result)
     values["at_most_below_range"] = rates.roots.atMostBelowRange;
     values["at_most_above_range"] = rates.roots.atMostAboveRange;
     values["rate_kind"] = rates.equityRate ? "equity" : "internal";
-    values["program_rate"] = rates.programRate;
+    values["program_rate"] = figureObject(rates.programRate);
     values["search_root"] = rates.searchRoot;
-    values["mirr"] = analysis::decisionMetrics(analysis::cashFlowsOf(*result.project)).modifiedInternalRate;
+    values["mirr"] =
+        figureObject(analysis::decisionMetrics(analysis::cashFlowsOf(*result.project)).modifiedInternalRate);
     return values;
 }
 

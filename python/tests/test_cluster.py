@@ -43,4 +43,14 @@ def test_a_file_that_fails_gives_a_row_with_its_error(tmp_path, fleet):
     fleet.save(tmp_path / "FAULT.DTA")
     rows = quorvex.cluster.figures_of_files([tmp_path / "FAULT.DTA", tmp_path / "MISSING.DTA"])
     assert [row["error_number"] for row in rows] == [11, 53]
-    assert rows[0]["error_message"] == "Division by zero" and numpy.isnan(rows[0]["rate"])
+    assert [row["status"] for row in rows] == ["can't compute", "file error"]
+    assert rows[0]["error_message"] == "Division by zero" and numpy.isnan(rows[0]["rate_of_return"])
+    assert rows[0]["title"] == "DELIVERY FLEET" and numpy.isnan(rows[0]["net_present_value"])
+
+
+def test_a_row_holds_the_title_mode_rate_metrics_and_status(fleet):
+    (row,) = quorvex.cluster.figures_of_files([SAMPLES[1]])
+    result = quorvex.load(SAMPLES[1]).calculate()
+    assert (row["title"], row["mode"], row["period_unit"], row["status"]) == ("DELIVERY FLEET", "RR", "quarter", "ok")
+    assert row["rate_of_return"] == result.rate_of_return and row["rate_status"] == "ok"
+    assert {name: row[name] for name in result.metrics.index} == result.metrics.to_dict()

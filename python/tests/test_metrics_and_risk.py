@@ -17,10 +17,6 @@ import quorvex
 from conftest import SAMPLES, SOURCE
 
 F = numpy.float32
-METRICS = {"simplePayback": "simple_payback", "discountedPayback": "discounted_payback",
-           "netPresentValue": "net_present_value", "profitabilityIndex": "profitability_index",
-           "mirr": "modified_internal_rate", "signChanges": "sign_changes",
-           "severalRatesPossible": "several_rates_possible"}
 
 
 def batch_json(*arguments):
@@ -31,17 +27,26 @@ def batch_json(*arguments):
 
 
 def same(batch, module):
-    if batch is None or isinstance(batch, bool):
-        return module is batch
-    return F(batch) == F(module)
+    """The JSON's number and the module's are one float: both the shortest text's value."""
+    if batch is None:
+        return math.isnan(module)
+    return batch == module and isinstance(batch, bool) == isinstance(module, bool)
 
 
 def test_the_metrics_are_the_batch_tools_for_every_sample():
-    for line in batch_json(*SAMPLES):
-        metrics = quorvex.load(line["file"]).calculate().metrics
-        assert set(metrics) == set(METRICS.values())
-        for key, name in METRICS.items():
-            assert same(line["metrics"][key], metrics[name]), (line["file"], name)
+    lines = batch_json(*SAMPLES)
+    results = [quorvex.load(line["file"]).calculate() for line in lines]
+    for line, result in zip(lines, results):
+        metrics = result.metrics
+        assert isinstance(metrics, pandas.Series) and metrics.name == line["title"]
+        assert list(metrics.index) == list(line["metrics"])
+        for name, value in line["metrics"].items():
+            assert same(value, metrics[name]), (line["file"], name)
+    frame = quorvex.metrics_frame(results)
+    assert list(frame.index) == [line["title"] for line in lines]
+    assert list(frame.columns) == ["mode", "period_unit", "rate_of_return", "rate_status", *lines[0]["metrics"]]
+    assert (frame["period_unit"] == [line["period_unit"] for line in lines]).all()
+    assert list(frame["net_present_value"]) == [line["metrics"]["net_present_value"] for line in lines]
 
 
 RISK = dict(vary={"price": "tri:0.8,1,1.2", "units": ("uni", 0.9, 1.1)}, correlate={("price", "units"): -0.5}, seed=7)
@@ -57,28 +62,28 @@ def test_the_risk_figures_are_the_batch_tools(sample):
     assert trials.attrs["computed"] == expected["computed"]
     assert trials.attrs["uncomputable"] == expected["uncomputable"]
     assert trials.attrs["hurdle"] == expected["hurdle"]
-    for name in ["mean", "sd", "p5", "p10", "p50", "p90", "p95"]:
-        assert figures[name] == expected[name], name
-        assert figures["standard_errors"][name] == expected["standardErrors"][name], name
-    assert figures["miss_probability"] == expected["missProbability"]
+    assert trials.attrs["measure"] == expected["measure"]
+    for name in ["mean", "sd", "p5", "p10", "p50", "p90", "p95", "miss_probability"]:
+        assert same(expected[name], figures[name]), name
+        assert same(expected["standard_errors"][name], figures["standard_errors"][name]), name
 
 
 def test_the_trials_are_the_same_whatever_the_threads(fleet):
     before = fleet.copy()
     one = quorvex.risk(fleet, 80, threads=1, **RISK)
     pandas.testing.assert_frame_equal(quorvex.risk(fleet, 80, threads=8, **RISK), one, check_exact=True)
-    assert list(one.columns) == ["units", "price", "variable", "fixed", "assets", "outcome", "rate",
-                                 "life_cycle_cost", "capitalized_value", "measured", "error_number"]
-    assert one.attrs["measure"] == "rate" and (one["outcome"] == "computed").all()
+    assert list(one.columns) == ["units", "price", "variable", "fixed", "assets", "outcome", "error_number",
+                                 "rate_of_return", "life_cycle_cost", "capitalized_value", "measured"]
+    assert one.attrs["measure"] == "rate_of_return" and (one["outcome"] == "ok").all()
     assert (one[["variable", "fixed", "assets"]] == 1).all().all()  # the factors not named are held at 1
     assert one["price"].between(0.8, 1.2).all() and one["price"].corr(one["units"], method="spearman") < 0
-    assert (one["measured"] == one["rate"]).all()
+    assert (one["measured"] == one["rate_of_return"]).all()
     assert fleet.run_rate[1] == before.run_rate[1]  # the project is not changed
 
 
 def test_factors_held_at_one_give_the_base_run(fleet):
     held = quorvex.risk(fleet, 3, vary={"units": "tri:1,1,1"})
-    assert (held["rate"] == F(fleet.copy().calculate().rate)).all()
+    assert (held["rate_of_return"] == fleet.copy().calculate().rate).all()
 
 
 @pytest.mark.parametrize("vary, correlate", [

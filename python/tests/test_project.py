@@ -19,7 +19,19 @@ def test_the_values_are_named_as_the_data_model_names_them(fleet):
     assert fleet.mode_rate_of_return == 1 and fleet.analysis_option == " R.O.R."
     assert fleet.line_labels[1] == "VAN SALES" and fleet.line_labels[8] == "QTR."
     assert fleet.iteration_limit == 15  # the start-up defaults
-    assert fleet.tax_rate == F(0.28)
+    assert fleet.tax_rate == 0.28  # the shortest text of the float, not 0.2800000011920929
+    assert type(fleet.analysis_periods) is int and type(fleet.tax_rate) is float
+    # A first-period value is named after its series; the old name reads and sets it too.
+    assert fleet.first_payroll_cost == fleet.first_payroll_per_period == fleet.payroll_cost[1]
+    fleet.first_admin_per_period = 500
+    assert fleet.first_admin_gen_cost == 500 and fleet.admin_gen_cost[1] == 500
+
+
+def test_new_takes_the_old_names_of_the_first_period_values():
+    entries = dict(project_title="RIVER MILL", analysis_periods=10, project_life=8, analysis_option="RR")
+    assert quorvex.new(**entries, first_payroll_per_period=900).first_payroll_cost == 900
+    with pytest.raises(TypeError, match="twice"):
+        quorvex.new(**entries, first_payroll_cost=900, first_payroll_per_period=900)
 
 
 def test_a_series_is_a_float32_view_that_keeps_its_project():
@@ -92,7 +104,7 @@ def test_derived_and_read_only_values(fleet):
     fleet.land_cost = 10000
     assert fleet.beginning_investment == fleet.depreciable_assets + 10000
     fleet.borrowing_rate = F(0.08)
-    assert fleet.shown_borrowing_rate == fleet.saved_borrowing_rate == F(0.08)
+    assert fleet.shown_borrowing_rate == fleet.saved_borrowing_rate == 0.08
     fleet.first_revenue_per_unit = 40
     assert fleet.base_price_per_unit == 40
     assert fleet.revenue_per_unit[1] == 40 and fleet.revenue_per_unit[2] == pytest.approx(40 * 1.01, rel=1e-6)
@@ -150,7 +162,7 @@ def river_mill(**changes):
         land_cost=100000, depreciable_assets=400000, investment_tax_credit=5000,
         new_fixed_assets={3: 20000}, revenue_ad_valorem_rate=1, inventory_ad_valorem_rate=0.5,
         fixed_asset_ad_valorem_rate=2, first_units=1000, first_revenue_per_unit=50,
-        first_direct_cost_per_unit=20, first_payroll_per_period=30000, first_admin_per_period=10000,
+        first_direct_cost_per_unit=20, first_payroll_cost=30000, first_admin_gen_cost=10000,
     )
     entries.update(changes)
     return quorvex.new(**entries)
@@ -158,10 +170,10 @@ def river_mill(**changes):
 
 def test_new_stores_the_entries_as_the_guided_entry_does():
     mill = river_mill()
-    assert mill.tax_rate == F(35) / F(100) and mill.inventory_ad_valorem_rate == F(0.5) / F(100)
-    assert mill.borrowing_rate == mill.shown_borrowing_rate == mill.saved_borrowing_rate == F(0.08)
-    assert mill.beginning_investment == 500000 and mill.first_depreciation == F(400000) * F(0.9) / F(8)
-    assert mill.fixed_asset_ad_valorem_cost == F(0.02) * F(400000)
+    assert F(mill.tax_rate) == F(35) / F(100) and F(mill.inventory_ad_valorem_rate) == F(0.5) / F(100)
+    assert mill.borrowing_rate == mill.shown_borrowing_rate == mill.saved_borrowing_rate == 0.08
+    assert mill.beginning_investment == 500000 and F(mill.first_depreciation) == F(400000) * F(0.9) / F(8)
+    assert F(mill.fixed_asset_ad_valorem_cost) == F(0.02) * F(400000)
     assert mill.initial_equity == 50000  # 10 % of the investment: kept
     assert mill.new_fixed_assets[3] == 20000
     assert mill.units[8] == 1000 and mill.units[9] == 0  # extended over the life
@@ -177,7 +189,7 @@ def test_new_saves_the_file_of_the_guided_entry(tmp_path):
 def test_new_applies_the_derived_values_and_the_refusals():
     assert river_mill(initial_equity=24999).initial_equity == 0  # below 5 % of 500000
     assert river_mill(project_life=12).project_life == 10
-    assert river_mill(tax_rate=-3).tax_rate == F(-3) / F(100)
+    assert F(river_mill(tax_rate=-3).tax_rate) == F(-3) / F(100)
     specific = river_mill(units={1: 500, 2: 800}, depreciation={1: 1})
     assert specific.first_units == 0 and specific.units[2] == 800 and specific.units[3] == 0
     # The straight line of the derived values replaces depreciation entered period by period.

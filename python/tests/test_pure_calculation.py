@@ -35,13 +35,13 @@ def test_repeated_and_interleaved_calls_give_the_batch_tools_bits(sample):
     project = quorvex.load(sample)
     first_risk = risk_figures(project)
     rates = {bits(project.calculate().rate) for _ in range(20)}
-    assert rates == {bits(expected["rateOfReturn"])}
+    assert rates == {bits(expected["rate_of_return"])}
     assert risk_figures(project) == first_risk
     result = project.calculate()
-    assert bits(result.life_cycle_cost) == bits(expected["lifeCycleCost"])
+    assert bits(result.life_cycle_cost) == bits(expected["life_cycle_cost"])
     assert result.periods.to_numpy().tobytes() == quorvex.load(sample).calculate().periods.to_numpy().tobytes()
     assert first_risk["p50"] == expected["risk"]["p50"]
-    assert first_risk["miss_probability"] == expected["risk"]["missProbability"]
+    assert first_risk["miss_probability"] == expected["risk"]["miss_probability"]
 
 
 def test_a_life_cycle_project_keeps_its_entered_price():
@@ -52,6 +52,6 @@ def test_a_life_cycle_project_keeps_its_entered_price():
     assert project.revenue_per_unit.tobytes() == entered.tobytes()
     assert project.first_revenue_per_unit == first
     # The solved price is the result's, and the program's project after Calc stores it.
-    assert result.price == result.project.revenue_per_unit[1]
+    assert F(result.price) == result.project.revenue_per_unit[1]
     assert result.price != entered[1]
     assert result.project.first_revenue_per_unit == 0

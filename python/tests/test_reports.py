@@ -9,7 +9,7 @@ import pytest
 import quorvex
 from conftest import GOLDEN, SAMPLES
 
-REPORT_FILES = {"pagewise": "pagewise", "sideways": "sideways", "comma_delimited": "comma"}
+REPORT_FILES = {"pagewise": "pagewise", "sideways": "sideways", "delimited": "comma"}
 
 
 def test_there_are_five_samples():
@@ -51,20 +51,26 @@ def report_rows(sideways: str) -> list[tuple[str, list[str]]]:
     return rows
 
 
+# The report's rows that it keeps in thousands ("...K").
+THOUSANDS = ("cumulative_net_cash_flow", "borrowed_balance", "reinvested_balance")
+
+
 @pytest.mark.parametrize("sample", SAMPLES, ids=lambda path: path.stem)
-def test_the_period_lines_are_the_reports_rows_under_its_names(sample):
+def test_the_period_series_are_the_reports_rows_in_dollars(sample):
     result = quorvex.load(sample).calculate()
-    periods = result.periods
-    assert periods.index[0] == 1 and periods.index[-1] == len(periods)
-    assert all(dtype == numpy.float32 for dtype in periods.dtypes)
+    periods, labels = result.periods, result.labels
+    assert list(periods.index) == list(range(len(periods))) and periods.index.name == "period"
+    assert len(periods) == int(result.project.analysis_periods) + 1
+    assert all(dtype == numpy.float64 for dtype in periods.dtypes)
+    assert periods.attrs["labels"] == labels and periods.attrs["period_unit"] == result.period_unit
     rows = iter(report_rows(result.report("sideways")))
-    for name in periods.columns:
-        values = periods[name].to_numpy(dtype=numpy.float64)
-        label, cells = next(rows)
-        if not label.startswith(name):
+    for name, label in labels.items():
+        values = periods[name].to_numpy()[1:] / (1000 if name in THOUSANDS else 1)
+        row_label, cells = next(rows)
+        if not row_label.startswith(label):
             # An optional line the report leaves out: no positive sum, or nothing in period 1.
             assert numpy.floor(values).sum() <= 0 or values[0] == 0, name
-            rows = iter([(label, cells), *rows])
+            rows = iter([(row_label, cells), *rows])
             continue
         decimals = 2 if re.search(r"\.\d\d$", cells[0]) else 0
         for period, cell in enumerate(cells):
@@ -76,25 +82,29 @@ def test_the_period_lines_are_the_reports_rows_under_its_names(sample):
 def test_the_sensitivities_are_the_reports_table(fleet):
     result = fleet.calculate()
     table = result.sensitivities
-    assert list(table.index) == ["UNITS", "$'S/UNIT", "VARIABLE COSTS", "FIXED COSTS", "FIXED ASSETS"]
-    assert list(table.columns) == [
-        "IRR -10%", "IRR 100%", "IRR +10%", "LC $'S/UNIT -10%", "LC $'S/UNIT 100%", "LC $'S/UNIT +10%",
-    ]
+    assert list(table.index) == ["units", "price", "variable", "fixed", "assets"]
+    assert list(table.columns) == ["rate_down", "rate_base", "rate_up", "life_cycle_cost_down",
+                                   "life_cycle_cost_base", "life_cycle_cost_up"]
     # Figures printed in the golden report's table.
-    assert table.loc["UNITS", "IRR -10%"] == pytest.approx(0.0248, abs=5e-5)
-    assert table.loc["FIXED ASSETS", "LC $'S/UNIT +10%"] == pytest.approx(35.758, abs=5e-4)
-    assert (table["IRR 100%"] == numpy.float32(result.rate)).all()
-    assert numpy.isnan(table.loc["$'S/UNIT", "LC $'S/UNIT -10%"])
-    assert numpy.isnan(table.loc["$'S/UNIT", "LC $'S/UNIT +10%"])
+    assert table.loc["units", "rate_down"] == pytest.approx(0.0248, abs=5e-5)
+    assert table.loc["assets", "life_cycle_cost_up"] == pytest.approx(35.758, abs=5e-4)
+    assert (table["rate_base"] == result.rate).all()
+    assert numpy.isnan(table.loc["price", "life_cycle_cost_down"])
+    assert numpy.isnan(table.loc["price", "life_cycle_cost_up"])
+
+
+def test_the_old_name_of_the_delimited_report_is_taken(fleet):
+    result = fleet.calculate()
+    assert result.report("comma_delimited") == result.report("delimited")
 
 
 def test_the_figures_are_the_reports_ending_values(fleet):
     result = fleet.calculate()
     figures = result.figures
     assert tuple(figures) == quorvex.FIGURE_NAMES
-    assert figures["rate"] == pytest.approx(0.0569, abs=5e-5)  # INTERNAL ROR = 0.0569
-    assert figures["present_value"] == 82144  # P.V. INVEST.
-    assert figures["future_value"] == pytest.approx(158816, abs=0.5)  # F.V. INVEST.
+    assert figures["rate_of_return"] == pytest.approx(0.0569, abs=5e-5)  # INTERNAL ROR = 0.0569
+    assert figures["present_value_invest"] == result.present_value == 82144  # P.V. INVEST.
+    assert figures["first_run_future_value_invest"] == pytest.approx(158816, abs=0.5)  # F.V. INVEST.
     assert figures["variable_cost_share"] == pytest.approx(0.7906, abs=5e-5)
     assert figures["capitalized_value"] is None and figures["total_life_cycle_cost"] is None
     assert figures["life_cycle_cost"] == pytest.approx(35.664, abs=5e-4)

@@ -15,10 +15,11 @@ F = numpy.float32
 
 
 def flows_of(result):
-    """The outlay at time 0 and the after-tax net cash flows of the calculation's tables."""
-    calculated = result.project
-    flows = result.periods["A.T. NET CASH FLOW"].to_numpy(dtype=float)[: int(calculated.analysis_periods)]
-    return numpy.concatenate(([-float(calculated.total_initial_investment)], flows))
+    """The outlay at time 0 and the after-tax net cash flows: period 0 to N of the periods,
+    as the single-precision values the calculation holds."""
+    flows = result.periods["after_tax_net_cash_flow"].to_numpy().astype(F).astype(float)
+    assert flows[0] == -F(result.project.total_initial_investment)
+    return flows
 
 
 def numpy_rates(flows):

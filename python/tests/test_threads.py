@@ -59,6 +59,6 @@ def test_a_calculation_leaves_the_project_as_it_was():
         assert project.run_rate.tobytes() == before.run_rate.tobytes()
         assert project.revenue_per_unit.tobytes() == before.revenue_per_unit.tobytes()
         # The project as the program leaves it after Calc is the result's.
-        assert result.project.run_rate[1] == result.rate
+        assert result.project.run_rate[1] == numpy.float32(result.rate)
         project.revenue_per_unit[1:] = 0
-        assert result.periods["DOLLARS/UNIT"].iloc[0] > 0
+        assert result.periods["revenue_per_unit"].iloc[1] > 0

@@ -18,8 +18,8 @@ def test_the_program_the_batch_tool_and_the_module_show_one_version():
 
 def test_a_result_shows_its_title_mode_and_headline_figures():
     fleet = repr(quorvex.load(SOURCE / "samples" / "FLEET.DTA").calculate())
-    assert fleet == ("<quorvex.Result 'DELIVERY FLEET' RR: rate=0.056880414 (IRR, per period), "
+    assert fleet == ("<quorvex.Result 'DELIVERY FLEET' RR: rate=0.056880414 (IRR, per quarter), "
                      "life_cycle_cost=35.663517>")
     warehouse = repr(quorvex.load(SOURCE / "samples" / "WAREHSE.DTA").calculate())
-    assert warehouse == ("<quorvex.Result 'LEASED WAREHOUSE' PV: rate=0.07999984 (IRR, per period), "
+    assert warehouse == ("<quorvex.Result 'LEASED WAREHOUSE' PV: rate=0.07999984 (IRR, per year), "
                          "life_cycle_cost=180000.28, capitalized_value=1198537.8>")

@@ -57,7 +57,7 @@ def test_rates_in_their_range_are_taken(fleet):
     for name in RATES:
         for rate in (1, 0.3, 0, -0.5):
             setattr(fleet, name, rate)
-            assert getattr(fleet, name) == numpy.float32(rate)
+            assert numpy.float32(getattr(fleet, name)) == numpy.float32(rate)
 
 
 def test_the_ranges_of_counts_and_single_precision(fleet):
@@ -80,7 +80,7 @@ def test_period_entries_name_the_list_and_the_form_they_take(fleet):
 
 
 def test_new_names_each_keyword_and_the_type_it_takes():
-    numbers = ["analysis_periods", "project_life", "tax_rate", "land_cost", "first_units", "first_payroll_per_period"]
+    numbers = ["analysis_periods", "project_life", "tax_rate", "land_cost", "first_units", "first_payroll_cost"]
     cases = [(name, "ten", f"^{name} takes a number") for name in numbers]
     cases += [(name, 5, f"^{name} takes a str") for name in ("project_title", "analysis_option")]
     cases += [(name, 5, f"^{name} takes a mapping of period to amount") for name in LISTS]

@@ -73,7 +73,7 @@ void describe(CLI::App& app, BatchOptions& options, std::vector<std::string>& re
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option("--out", options.outDirectory, "folder for the reports, made when missing");
     app.add_flag("--json", options.json, "JSON lines on standard output instead of the table");
-    app.add_option("--csv", options.csvDirectory, "folder for periods.csv (and trials.csv with --risk)");
+    app.add_option("--csv", options.csvDirectory, "folder for projects.csv, periods.csv, labels.csv (trials.csv with --risk)");
     app.add_option("--html", options.htmlDirectory, "folder for a page per project and index.html");
     app.add_option("-j,--jobs", options.jobs, "projects (or risk trials) computed at once; default: the cores")
         ->check(CLI::Range(1u, mostJobs));

@@ -13,6 +13,7 @@
 #include "batch/solve_text.h"
 #include "batch/summary_table.h"
 #include "batch/terminal_text.h"
+#include "exports/chart_library.h"
 #include "exports/csv_rows.h"
 #include "exports/html_pages.h"
 #include "exports/json_line.h"
@@ -33,7 +34,9 @@ struct Rendered {
     bool writeFailed = false;
     std::string out;  // its summary row or JSON line
     std::string err;  // its error messages
+    std::string projectRow;
     std::string periodRows;
+    std::string labelRows;
     std::string trialRows;
     std::optional<exports::IndexEntry> index;
 };
@@ -139,7 +142,9 @@ private:
     std::size_t fileWidth_ = 4;
     void noteCsvError(const std::optional<std::string>& error);
 
+    std::optional<CsvFile> projects_;
     std::optional<CsvFile> periods_;
+    std::optional<CsvFile> labels_;
     std::optional<CsvFile> trials_;
     std::vector<exports::IndexEntry> index_;
     bool anyCantCompute_ = false;
@@ -157,7 +162,9 @@ void Batch::openOutputs()
     }
     if (options_.csvDirectory) {
         try {
+            projects_.emplace(fs::path(*options_.csvDirectory) / "projects.csv", exports::projectsHeader());
             periods_.emplace(fs::path(*options_.csvDirectory) / "periods.csv", exports::periodsHeader());
+            labels_.emplace(fs::path(*options_.csvDirectory) / "labels.csv", exports::labelsHeader());
             if (options_.risk)
                 trials_.emplace(fs::path(*options_.csvDirectory) / "trials.csv", exports::trialsHeader());
         } catch (const model::RunTimeError& error) {
@@ -188,7 +195,9 @@ Rendered Batch::render(ProjectOutcome outcome) const
     if (outcome.status == ProjectStatus::fileError)
         rendered.err += "quorvex-batch: " + terminalText(outcome.task.file + ": " + outcome.statusText) + "\n";
     for (const std::string& error : outcome.writeErrors) rendered.err += "quorvex-batch: " + terminalText(error) + "\n";
+    if (projects_) rendered.projectRow = exports::projectRow(outcome);
     if (periods_) rendered.periodRows = exports::periodRows(outcome);
+    if (labels_) rendered.labelRows = exports::labelRows(outcome);
     if (trials_) rendered.trialRows = exports::trialRows(outcome);
     return rendered;
 }
@@ -199,7 +208,9 @@ void Batch::consume(Rendered& rendered)
     // Standard error is tied to standard output: even an empty write to it would flush
     // the output, one write a project.
     if (!rendered.err.empty()) streams_.err << rendered.err;
+    if (projects_) noteCsvError(projects_->write(rendered.projectRow));
     if (periods_) noteCsvError(periods_->write(rendered.periodRows));
+    if (labels_) noteCsvError(labels_->write(rendered.labelRows));
     if (trials_) noteCsvError(trials_->write(rendered.trialRows));
     if (rendered.index) index_.push_back(std::move(*rendered.index));
     anyCantCompute_ = anyCantCompute_ || rendered.status == ProjectStatus::cantCompute;
@@ -209,11 +220,15 @@ void Batch::consume(Rendered& rendered)
 void Batch::closeOutputs()
 {
     streams_.out.flush();
-    for (std::optional<CsvFile>* file : {&periods_, &trials_})
+    for (std::optional<CsvFile>* file : {&projects_, &periods_, &labels_, &trials_})
         if (*file) noteCsvError((*file)->commit());
     if (options_.htmlDirectory) {
         std::vector<std::string> errors;
-        writePage(fs::path(*options_.htmlDirectory) / "index.html", exports::indexPage(index_), errors);
+        const fs::path folder(*options_.htmlDirectory);
+        writePage(folder / "index.html", exports::indexPage(index_), errors);
+        // The charting library the pages load from their folder, once a run.
+        for (const exports::LibraryFile& file : exports::chartLibraryFiles())
+            writePage(folder / file.name, std::string(file.contents), errors);
         for (const std::string& error : errors) streams_.err << "quorvex-batch: " << terminalText(error) << "\n";
         anyFileError_ = anyFileError_ || !errors.empty();
     }

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <string_view>
 
+#include "exports/chart_specs.h"
+#include "exports/html_text.h"
+#include "exports/present_values.h"
 #include "exports/rate_sections.h"
-#include "exports/svg_charts.h"
-#include "model/period_extension.h"
 #include "report/report_values.h"
 #include "text/cp437.h"
 
@@ -20,14 +21,21 @@ th, td { border: 1px solid #bbb; padding: 0.25em 0.6em; text-align: right; }
 th { background: #e8eef7; } td.text, th.text { text-align: left; }
 #projects th { cursor: pointer; }
 .warning { color: #a00; font-weight: bold; }
-svg.chart { display: block; margin-bottom: 1.5em; background: #fafafa; }
-svg .bar { fill: #3a6ea5; } svg .bar[data-value^="-"] { fill: #c0504d; }
-svg .bin { fill: #7a9cc6; stroke: #fff; }
-svg .bar[data-side="minus"], svg text.minus { fill: #c0504d; } svg .bar[data-side="plus"], svg text.plus { fill: #3a6ea5; }
-svg .zero, svg .base { stroke: #333; } svg .hurdle { stroke: #c00; stroke-width: 2; }
-svg .cumulative, svg .s-curve { fill: none; stroke: #e09020; stroke-width: 2; }
-svg .mark, svg .root { fill: #c00; } svg .profile { fill: none; stroke: #3a6ea5; stroke-width: 2; } svg text { font-size: 11px; fill: #333; }
+div.chart { margin-bottom: 1.5em; }
 </style>)";
+
+// The charting library from the page's own folder, then each chart drawn from its
+// specification; window.quorvexCharts resolves to the charts' views by id once all are drawn.
+constexpr const char* chartScripts = R"(<script src="vega.min.js"></script>
+<script src="vega-lite.min.js"></script>
+<script src="vega-embed.min.js"></script>
+<script>
+window.quorvexCharts = Promise.all([...document.querySelectorAll('div.chart')].map(element =>
+  vegaEmbed(element, JSON.parse(document.getElementById(element.id + '-spec').textContent),
+            {actions: false, renderer: 'svg'}).then(result => [element.id, result.view])))
+  .then(Object.fromEntries);
+</script>
+)";
 
 std::string figure(float value, const char* format)
 {
@@ -82,6 +90,8 @@ std::string summaryTable(const ProjectOutcome& outcome)
     table += row("First period's life-cycle cost per unit", figure(project.runLifeCycleCost[1], "%.3f"));
     if (outcome.calculation.capitalizedValue)
         table += row("Capitalized P.V.", figure(*outcome.calculation.capitalizedValue, "%.0f"));
+    table +=
+        row("P.V. INVEST (I=" + figure(project.discountRate, "%.4f") + ")", figure(project.presentValueInvest, "%.0f"));
     if (outcome.calculation.derivedEquity)
         table += row("Derived equity", figure(outcome.calculation.derivedEquity->amount, "%.0f"));
     table += row("Total initial investment", figure(project.totalInitialInvestment, "%.0f"));
@@ -103,46 +113,13 @@ std::string metricsTable(const analysis::DecisionMetrics& metrics)
     return table;
 }
 
-std::vector<double> flowsOf(const model::Project& project)
+std::string riskSection(const risk::RiskAnalysis& risk, const model::Project& project)
 {
-    std::vector<double> flows{-project.totalInitialInvestment};
-    const int periods = model::periodsUpTo(project.analysisPeriods);
-    for (int p = 1; p <= periods; ++p) flows.push_back(project.afterTaxNetCashFlow[p]);
-    return flows;
-}
-
-// The ten sensitivity cases: the rate of return, or the life-cycle cost in that mode.
-std::string sensitivityChart(const model::Project& project)
-{
-    const bool lifeCycle = model::analysisModeOf(project) == model::AnalysisMode::lifeCycle;
-    const model::RunTable& table = lifeCycle ? project.sensitivityLifeCycleCosts : project.sensitivityRates;
-    const char* names[] = {"UNITS", "$'S/UNIT", "VARIABLE COSTS", "FIXED COSTS", "FIXED ASSETS"};
-    std::vector<TornadoCase> cases;
-    for (int group = 0; group < 5; ++group) cases.push_back({names[group], table[2 + 3 * group], table[4 + 3 * group]});
-    return std::string("<h2>Sensitivities: ") + (lifeCycle ? "life-cycle cost per unit" : "rate of return") +
-           " at 90 % and 110 % of each group</h2>\n" + tornadoChart(cases, table[1]);
-}
-
-std::string distributionChart(const model::Project& project)
-{
-    return "<h2>Average distribution of revenues</h2>\n" + shareChart({{"VAR.COST", project.variableCostShare},
-                                                                       {"FIXED COST", project.fixedCostShare},
-                                                                       {"CAPITAL REC", project.capitalRecoveryShare},
-                                                                       {"TAX COST", project.taxCostShare},
-                                                                       {"A.T. PROFIT", project.profitShare}});
-}
-
-std::string riskSection(const risk::RiskAnalysis& risk)
-{
-    std::vector<double> values;
-    for (const risk::TrialResult& trial : risk.trials)
-        if (trial.outcome != risk::TrialOutcome::notRun)
-            if (const auto value = risk::measured(trial, risk.measure)) values.push_back(*value);
     char heading[160];
     std::snprintf(heading, sizeof heading, "<h2>Risk: %zu trials run, %zu not computable</h2>\n", risk.trialsRun,
                   risk.uncomputable);
     std::string section = heading;
-    if (values.empty()) return section;
+    if (risk.figures.count == 0) return section;
     const risk::RiskFigures& figures = risk.figures;
     const auto estimate = [](const char* name, const risk::Estimate& value) {
         char text[64];
@@ -155,12 +132,8 @@ std::string riskSection(const risk::RiskAnalysis& risk)
                estimate("P95", figures.p95);
     if (figures.missProbability) section += estimate("Probability of missing the hurdle", *figures.missProbability);
     section += "</table>\n";
-    std::optional<double> hurdle;
-    if (risk.hurdle) hurdle = risk.hurdle->value;
-    section += histogramChart(values, hurdle);
-    section +=
-        sCurveChart(values, {{10, risk.figures.p10.value}, {50, risk.figures.p50.value}, {90, risk.figures.p90.value}});
-    return section;
+    return section + chartBlock("histogram", charts::riskHistogramChart(risk, project).dump()) +
+           chartBlock("s-curve", charts::sCurveChart(risk, project).dump());
 }
 
 std::string pageName(const ProjectOutcome& outcome) { return outcome.task.stem + ".html"; }
@@ -187,11 +160,15 @@ std::string projectPage(const ProjectOutcome& outcome)
     std::string page = pageStart(title) + "<h1>" + htmlEscaped(title) + "</h1>\n" + summaryTable(outcome);
     if (outcome.status == ProjectStatus::ok) {
         page += metricsTable(outcome.metrics);
-        page += "<h2>After-tax net cash flows and their running sum</h2>\n" + cashFlowChart(flowsOf(outcome.project));
-        page += sensitivityChart(outcome.project) + rateSections(outcome) + distributionChart(outcome.project);
+        if (const std::string why = presentValuesExplained(outcome); !why.empty())
+            page += "<p id=\"present-values\">" + htmlEscaped(why) + "</p>\n";
+        page += chartBlock("cash-flows", charts::cashFlowChart(outcome.project).dump());
+        page += chartBlock("tornado", charts::tornadoChart(outcome.project).dump());
+        page += rateSections(outcome);
+        page += chartBlock("revenue-distribution", charts::revenueShareChart(outcome.project).dump());
     }
-    if (outcome.risk) page += riskSection(*outcome.risk);
-    return page + "<p><a href=\"index.html\">All projects</a></p>\n</body></html>\n";
+    if (outcome.risk) page += riskSection(*outcome.risk, outcome.project);
+    return page + "<p><a href=\"index.html\">All projects</a></p>\n" + chartScripts + "</body></html>\n";
 }
 
 std::string indexPage(const std::vector<IndexEntry>& entries)

@@ -1,7 +1,9 @@
-// The pages of --html: one self-contained page a project (its summary and metrics, the
-// cash-flow, sensitivity and revenue-distribution charts, the risk charts with --risk)
-// and an index of all projects whose table sorts by a click on a column's head. No
-// script, style or font comes from outside a page.
+// The pages of --html: one page a project (its summary and metrics, the cash-flow,
+// sensitivity, NPV-profile and revenue-distribution charts, the risk charts with --risk)
+// and an index of all projects whose table sorts by a click on a column's head. A page
+// carries its charts' Vega-Lite specifications and loads the charting library from its
+// own folder (chartLibraryFiles, which the batch tool writes there); nothing comes from
+// outside.
 #pragma once
 
 #include <optional>

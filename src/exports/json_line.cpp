@@ -3,25 +3,16 @@
 #include <span>
 
 #include "exports/json_writer.h"
+#include "exports/result_figures.h"
 #include "exports/risk_json.h"
+#include "exports/schema.h"
 #include "exports/solve_json.h"
-#include "model/period_extension.h"
 #include "model/project_fields.h"
 #include "report/report_values.h"
 #include "text/cp437.h"
 
 namespace quorvex::exports {
 namespace {
-
-const char* statusName(ProjectStatus status)
-{
-    switch (status) {
-    case ProjectStatus::ok: return "ok";
-    case ProjectStatus::cantCompute: return "can't compute";
-    case ProjectStatus::fileError: return "file error";
-    }
-    return "";
-}
 
 const char* equityLineName(engine::EquityLine line)
 {
@@ -40,24 +31,8 @@ std::span<const float> runs(const model::RunTable& table) { return std::span<con
 void writeMetrics(JsonWriter& json, const analysis::DecisionMetrics& metrics)
 {
     json.key("metrics").beginObject();
-    json.key("simplePayback").value(metrics.simplePayback);
-    json.key("discountedPayback").value(metrics.discountedPayback);
-    json.key("netPresentValue").value(metrics.netPresentValue);
-    json.key("profitabilityIndex").value(metrics.profitabilityIndex);
-    json.key("mirr").value(metrics.modifiedInternalRate);
-    json.key("signChanges").value(metrics.signChanges);
-    json.key("severalRatesPossible").value(metrics.severalRatesPossible());
-    json.endObject();
-}
-
-void writeShares(JsonWriter& json, const model::Project& project)
-{
-    json.key("shares").beginObject();
-    json.key("variableCost").value(project.variableCostShare);
-    json.key("fixedCost").value(project.fixedCostShare);
-    json.key("capitalRecovery").value(project.capitalRecoveryShare);
-    json.key("taxCost").value(project.taxCostShare);
-    json.key("profit").value(project.profitShare);
+    for (const auto& [name, value] : namedMetrics(metrics))
+        std::visit([&json, name = name](const auto& figure) { json.key(name).value(figure); }, value);
     json.endObject();
 }
 
@@ -65,40 +40,49 @@ void writeShares(JsonWriter& json, const model::Project& project)
 void writeValues(JsonWriter& json, const model::Project& project)
 {
     json.key("values").beginObject();
-    for (const model::Field<float>& field : model::numberFields()) json.key(field.name).value(project.*field.member);
+    for (const model::Field<float>& field : model::numberFields())
+        if (inValues(field)) json.key(schemaName(field.name)).value(project.*field.member);
     json.endObject();
 }
 
+// Periods 0 to analysisPeriods, in dollars.
 void writePeriods(JsonWriter& json, const model::Project& project)
 {
-    const auto periods = static_cast<std::size_t>(model::periodsUpTo(project.analysisPeriods));
     json.key("periods").beginObject();
     for (const model::Field<model::Series>& field : model::seriesFields())
-        json.key(field.name).values(std::span<const float>(project.*field.member).subspan(1, periods));
+        json.key(schemaName(field.name)).values(periodTable(project, field));
+    json.endObject();
+}
+
+// The report's name of each series it shows, the user's line labels among them.
+void writeLabels(JsonWriter& json, const model::Project& project)
+{
+    json.key("labels").beginObject();
+    for (const auto& [name, label] : lineLabels(project)) json.key(name).value(label);
     json.endObject();
 }
 
 void writeResults(JsonWriter& json, const ProjectOutcome& outcome)
 {
     const model::Project& project = outcome.project;
-    json.key("rateKind").value(report::isEquityProject(project) ? "equity" : "internal");
-    json.key("rateOfReturn").value(project.runRate[1]);
-    json.key("lifeCycleCost").value(project.runLifeCycleCost[1]);
-    json.key("capitalizedValue").value(outcome.calculation.capitalizedValue);
-    json.key("derivedEquity");
+    json.key("rate_kind").value(rateKind(project));
+    json.key("period_unit").value(periodUnit(project));
+    for (const ResultFigure& figure : resultFigures()) json.key(figure.name).value(figure.value(project));
+    json.key("rate_status").value(rateStatus(project));
+    json.key("derived_equity");
     if (const auto& equity = outcome.calculation.derivedEquity) {
         json.beginObject().key("kind").value(equityLineName(equity->line)).key("amount").value(equity->amount);
         json.endObject();
     } else {
         json.null();
     }
-    json.key("runRates").values(runs(project.sensitivityRates));
-    json.key("runLifeCycleCosts").values(runs(project.sensitivityLifeCycleCosts));
-    writeShares(json, project);
+    json.key("run_rates").values(runs(project.sensitivityRates));
+    json.key("run_life_cycle_costs").values(runs(project.sensitivityLifeCycleCosts));
     writeMetrics(json, outcome.metrics);
     writeRatesOfReturn(json, outcome.rates, outcome.metrics.modifiedInternalRate);
     writeBreakEven(json, outcome.breakEven);
     writeValues(json, project);
+    writeLabels(json, project);
     writePeriods(json, project);
 }
 
@@ -118,7 +102,7 @@ std::string jsonLine(const ProjectOutcome& outcome)
     json.key("status").value(statusName(outcome.status));
     if (outcome.status != ProjectStatus::ok) {
         json.key("message").value(outcome.statusText);
-        json.key("errorNumber").value(outcome.errorNumber);
+        json.key("error_number").value(outcome.errorNumber);
     } else {
         writeResults(json, outcome);
     }

@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
+#include "exports/chart_specs.h"
+#include "exports/html_text.h"
 #include "exports/solve_json.h"
-#include "exports/svg_charts.h"
 
 namespace quorvex::exports {
 namespace {
@@ -102,10 +103,7 @@ std::string verdictText(const ProjectOutcome& outcome)
 std::string rateSections(const ProjectOutcome& outcome)
 {
     std::string html = "<h2>Rates of return</h2>\n<p id=\"verdict\">" + htmlEscaped(verdictText(outcome)) + "</p>\n";
-    std::vector<CurvePoint> profile;
-    for (const analysis::ProfilePoint& point : outcome.rates.profile) profile.push_back({point.rate, point.npv});
-    html += "<h2>Net present value over the rate per period</h2>\n" +
-            npvProfileChart(profile, outcome.rates.roots.roots, outcome.project.discountRate);
+    html += chartBlock("npv-profile", charts::npvProfileChart(outcome.project, outcome.rates).dump());
     if (outcome.breakEven && outcome.breakEven->target) html += breakEvenTable(outcome);
     return html;
 }

@@ -15,10 +15,10 @@ void writeFigures(JsonWriter& json, const risk::RiskFigures& figures, double Est
         {"p50", &figures.p50},   {"p90", &figures.p90},
         {"p95", &figures.p95},
     };
-    for (const auto& [name, estimate] : named) json.key(name).value((*estimate).*part);
-    json.key("missProbability");
+    for (const auto& [name, estimate] : named) json.key(name).value(static_cast<float>((*estimate).*part));
+    json.key("miss_probability");
     if (figures.missProbability)
-        json.value((*figures.missProbability).*part);
+        json.value(static_cast<float>((*figures.missProbability).*part));
     else
         json.null();
 }
@@ -39,9 +39,21 @@ const char* startName(engine::FactorRunStart start)
 const char* measureName(risk::RiskMeasure measure)
 {
     switch (measure) {
-    case risk::RiskMeasure::rateOfReturn: return "rateOfReturn";
-    case risk::RiskMeasure::lifeCycleCost: return "lifeCycleCost";
-    case risk::RiskMeasure::capitalizedValue: return "capitalizedValue";
+    case risk::RiskMeasure::rateOfReturn: return "rate_of_return";
+    case risk::RiskMeasure::lifeCycleCost: return "life_cycle_cost";
+    case risk::RiskMeasure::capitalizedValue: return "capitalized_value";
+    }
+    return "";
+}
+
+const char* trialOutcomeName(risk::TrialOutcome outcome)
+{
+    switch (outcome) {
+    case risk::TrialOutcome::computed: return "ok";
+    case risk::TrialOutcome::noRate: return "no rate";
+    case risk::TrialOutcome::cantCompute: return "can't compute";
+    case risk::TrialOutcome::fault: return "error";
+    case risk::TrialOutcome::notRun: return "not run";
     }
     return "";
 }
@@ -53,21 +65,21 @@ void writeRisk(JsonWriter& json, const risk::RiskAnalysis& risk)
     json.key("measure").value(measureName(risk.measure));
     json.key("seed").value(static_cast<std::size_t>(risk.seed));
     json.key("trials").value(risk.trials.size());
-    json.key("trialsRun").value(risk.trialsRun);
+    json.key("trials_run").value(risk.trialsRun);
     json.key("computed").value(risk.figures.count);
     json.key("uncomputable").value(risk.uncomputable);
     json.key("stopped").value(risk.stopped);
     json.key("hurdle");
     if (risk.hurdle)
-        json.value(risk.hurdle->value);
+        json.value(static_cast<float>(risk.hurdle->value));
     else
         json.null();
-    json.key("missedWhen")
+    json.key("missed_when")
         .value(!risk.hurdle                                         ? ""
                : risk.hurdle->missedWhen == risk::HurdleSide::below ? "below"
                                                                     : "above");
     writeFigures(json, risk.figures, &Estimate::value);
-    json.key("standardErrors").beginObject();
+    json.key("standard_errors").beginObject();
     writeFigures(json, risk.figures, &Estimate::standardError);
     json.endObject();
     json.endObject();

@@ -1,4 +1,4 @@
-// The figures of a risk analysis as a JSON object.
+// The figures of a risk analysis as a JSON object, and the names its outputs share.
 #pragma once
 
 #include "exports/json_writer.h"
@@ -6,11 +6,14 @@
 
 namespace quorvex::exports {
 
-// The measure, the trials, the figures (mean, sd, p5 .. p95, missProbability) and their
-// standard errors under the same keys in standardErrors.
+// The measure, the trials, the figures (mean, sd, p5 .. p95, miss_probability) and their
+// standard errors under the same keys in standard_errors, all in single precision.
 void writeRisk(JsonWriter& json, const risk::RiskAnalysis& risk);
 
-// "rateOfReturn", "lifeCycleCost", "capitalizedValue".
+// "rate_of_return", "life_cycle_cost", "capitalized_value".
 const char* measureName(risk::RiskMeasure measure);
+
+// A trial's outcome: "ok", "no rate", "can't compute", "error" or "not run".
+const char* trialOutcomeName(risk::TrialOutcome outcome);
 
 }  // namespace quorvex::exports

