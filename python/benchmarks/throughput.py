@@ -46,8 +46,8 @@ def long_project() -> quorvex.Project:
     return quorvex.new(
         project_title="200 PERIODS", analysis_periods=200, project_life=200, analysis_option="RR", tax_rate=30,
         inflation_rate=0.5, discount_rate=2, compounding_rate=2, working_capital_rate=2, depreciable_assets=1000000,
-        first_units=1000, first_revenue_per_unit=50, first_direct_cost_per_unit=20, first_payroll_per_period=5000,
-        first_admin_per_period=2000,
+        first_units=1000, first_revenue_per_unit=50, first_direct_cost_per_unit=20, first_payroll_cost=5000,
+        first_admin_gen_cost=2000,
     )
 
 

@@ -26,7 +26,7 @@ def long_variants(count: int) -> list[quorvex.Project]:
         quorvex.new(
             project_title="LONG", analysis_periods=200, project_life=200, analysis_option="RR", tax_rate=30,
             discount_rate=2, depreciable_assets=1000000, first_units=1000, first_revenue_per_unit=40 + index,
-            first_direct_cost_per_unit=20, first_payroll_per_period=5000,
+            first_direct_cost_per_unit=20, first_payroll_cost=5000,
         )
         for index in range(count)
     ]
