@@ -4,6 +4,8 @@
 // hence the unnamed namespace.
 #pragma once
 
+#include <memory>
+
 #include "calculation_benchmarks.h"
 #include "engine/calculation.h"
 #include "engine/simulation_pass.h"
@@ -21,8 +23,9 @@ public:
     void capitalizedValueFound(float) override {}
 };
 
-// The earlier engine calculates the project in place (runCalculation); today's returns
-// the calculated project (calculate). Both are found through the progress argument.
+// The earlier engine calculates the project in place (runCalculation); today's writes
+// the calculated project into a result (calculate). Both are found through the progress
+// argument.
 template <typename Project>
 CalculationEnd calculateIn(Project& project)
 {
@@ -31,11 +34,15 @@ CalculationEnd calculateIn(Project& project)
         const auto result = runCalculation(project, progress);
         return {result.outcome == quorvex::engine::CalculationOutcome::finished, result.passes};
     } else {
-        // The calculated project stays in the result: copying it back is no part of a
-        // calculation.
-        const auto result = calculate(project, {}, progress);
-        benchmark::DoNotOptimize(result.calculated.runRate);
-        return {result.outcome == quorvex::engine::CalculationOutcome::finished, result.passes};
+        // Into one result kept from each calculation to the next, as a caller that
+        // calculates many projects keeps it. The calculated project stays in the result:
+        // copying it back is no part of a calculation.
+        // Today's own silent progress, which the headless tools use.
+        using Result = decltype(calculate(project, {}, progress));
+        static const auto result = std::make_unique<Result>();
+        calculate(project, {}, *result);
+        benchmark::DoNotOptimize(result->calculated.runRate);
+        return {result->outcome == quorvex::engine::CalculationOutcome::finished, result->passes};
     }
 }
 

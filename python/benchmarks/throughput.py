@@ -1,13 +1,15 @@
-"""Calculations per second through the quorvex module: on one thread, on a thread for
-every core, on a local Dask cluster of four worker processes, and the module's import
-time. Run it on an optimised build:
+"""Calculations per second through the quorvex module: on one thread, on several threads
+(one for every core unless --threads says), on a local Dask cluster of four worker
+processes, and the module's import time. Run it on an optimised build:
 
     cmake --preset release && cmake --build --preset release
     PYTHONPATH=build/release/python python3 python/benchmarks/throughput.py
 
 Two workloads: the samples with their prices varied (10 to 25 periods: a calculation
 takes tens of microseconds, so the interpreter's share of each call is large), and a
-project of 200 periods built by quorvex.new(). The cluster's figure includes loading
+project of 200 periods built by quorvex.new(). The threads are timed in turn with one
+thread, several times each; the fastest of each gives the ratio (the one least disturbed
+by the rest of the machine). The cluster's figure includes loading
 each file on the workers, and is shown beside the same work on one thread; with
 --batch, the C++ batch tool runs over the same files in the same run.
 """
@@ -44,8 +46,8 @@ def long_project() -> quorvex.Project:
     return quorvex.new(
         project_title="200 PERIODS", analysis_periods=200, project_life=200, analysis_option="RR", tax_rate=30,
         inflation_rate=0.5, discount_rate=2, compounding_rate=2, working_capital_rate=2, depreciable_assets=1000000,
-        first_units=1000, first_revenue_per_unit=50, first_direct_cost_per_unit=20, first_payroll_per_period=5000,
-        first_admin_per_period=2000,
+        first_units=1000, first_revenue_per_unit=50, first_direct_cost_per_unit=20, first_payroll_cost=5000,
+        first_admin_gen_cost=2000,
     )
 
 
@@ -67,6 +69,15 @@ def threads(projects: list[quorvex.Project], workers: int) -> float:
         start = time.perf_counter()
         list(pool.map(lambda share: [calculate(project) for project in share], shares))
         return time.perf_counter() - start
+
+
+def thread_ratio(projects: list[quorvex.Project], workers: int, repetitions: int) -> tuple[float, float]:
+    """The fastest seconds on one thread and on the workers, timed in turn."""
+    one, several = [], []
+    for _ in range(repetitions):
+        one.append(threads(projects, 1))
+        several.append(threads(projects, workers))
+    return min(one), min(several)
 
 
 def import_time(runs: int = 9) -> float:
@@ -98,14 +109,17 @@ def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--count", type=int, default=20000, help="calculations for each measurement")
     parser.add_argument("--batch", help="the quorvex-batch program, measured on the same files")
+    parser.add_argument("--threads", type=int, default=len(os.sched_getaffinity(0)), help="threads side by side")
+    parser.add_argument("--repetitions", type=int, default=5, help="timings of each thread count")
     arguments = parser.parse_args()
-    cores = len(os.sched_getaffinity(0))
+    workers = arguments.threads
     projects = variants(arguments.count)
     long = [long_project()] * (arguments.count // 10)
     print(f"import quorvex: {import_time() * 1000:.0f} ms (median of 9 fresh interpreters)")
     for name, workload in [("samples", projects), ("200 periods", long)]:
-        print(f"{name}, 1 thread:   {rate(threads(workload, 1), len(workload))}")
-        print(f"{name}, {cores} threads: {rate(threads(workload, cores), len(workload))}")
+        one, several = thread_ratio(workload, workers, arguments.repetitions)
+        print(f"{name}, 1 thread:   {rate(one, len(workload))}")
+        print(f"{name}, {workers} threads: {rate(several, len(workload))}, {one / several:.2f} x one thread")
     with tempfile.TemporaryDirectory() as folder:
         paths = []
         for index, project in enumerate(projects):
@@ -116,7 +130,7 @@ def main() -> None:
         print(f"files, 1 thread: {rate(time.perf_counter() - start, len(paths))} (load and calculate)")
         print(f"files, 4 workers:{rate(cluster(paths), len(paths))} (LocalCluster, load and calculate)")
         if arguments.batch:
-            for jobs in (1, cores):
+            for jobs in (1, workers):
                 print(f"batch tool -j {jobs}:{rate(batch_tool(arguments.batch, paths, jobs), len(paths))}")
 
 

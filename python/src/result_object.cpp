@@ -14,6 +14,7 @@
 #include "exports/project_outcome.h"
 #include "exports/result_figures.h"
 #include "exports/schema.h"
+#include "model/period_extension.h"
 #include "python_numbers.h"
 #include "python_text.h"
 #include "report/report_values.h"
@@ -158,32 +159,38 @@ std::string representation(const Result& result)
     return text + ">";
 }
 
+// The calculation and the preparation of its views on the copy the result holds.
+void calculateAndPrepare(engine::Result& calculated)
+{
+    analysis::calculateInPlace(calculated);
+    if (calculated.outcome == engine::CalculationOutcome::finished) report::prepareForViews(calculated.calculated);
+}
+
+// The fewest periods whose calculation releases the GIL. Handing the GIL to a waiting
+// thread and taking it back costs about as much as a calculation of 100 periods (tens
+// of microseconds: the waiting thread must wake), so a shorter one is faster with the
+// GIL held, and threads that run short ones side by side are then no slower than one
+// (python/benchmarks/throughput.py measures both).
+constexpr int fewestPeriodsReleasingTheGil = 100;
+
 }  // namespace
 
 Result calculate(const Project& project)
 {
-    // The inputs are copied while the GIL is held: another thread may change the project.
-    // Nothing else is made or freed with the GIL held, so that threads wait for each
-    // other as little as they can.
-    auto inputs = std::make_unique<Project>(project);
-    engine::CalculationOutcome outcome{};
-    engine::Cause cause{};
-    engine::RateCauses missingRates{};
-    std::shared_ptr<Project> prepared;
-    {
+    // The project is copied while the GIL is held, straight into the result that the
+    // calculation then works on: another thread may change the project.
+    const auto calculated = std::make_shared<engine::Result>(project);
+    if (model::periodsUpTo(project.analysisPeriods) >= fewestPeriodsReleasingTheGil) {
         py::gil_scoped_release released;
-        const auto calculated = std::make_unique<engine::Result>(analysis::calculate(*inputs));
-        inputs.reset();
-        outcome = calculated->outcome;
-        cause = calculated->cause;
-        missingRates = calculated->missingRates;
-        if (outcome == engine::CalculationOutcome::finished)
-            prepared = std::make_shared<Project>(report::preparedForViews(calculated->calculated));
+        calculateAndPrepare(*calculated);
+    } else {
+        calculateAndPrepare(*calculated);
     }
-    if (outcome == engine::CalculationOutcome::failed) raiseCannotCompute(cause);
-    if (outcome == engine::CalculationOutcome::needsMode)
+    if (calculated->outcome == engine::CalculationOutcome::failed) raiseCannotCompute(calculated->cause);
+    if (calculated->outcome == engine::CalculationOutcome::needsMode)
         raiseError("NoAnalysisMode", 0, "no analysis mode is chosen: set analysis_option to RR, LC or PV");
-    return Result{std::move(prepared), missingRates};
+    // The result keeps the calculated project, and with it the rest of the calculation's result.
+    return Result{std::shared_ptr<const Project>(calculated, &calculated->calculated), calculated->missingRates};
 }
 
 void bindResult(py::module_& module)

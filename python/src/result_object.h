@@ -18,9 +18,9 @@ struct Result {
     engine::RateCauses missingRates{};
 };
 
-// Calculates as the Calc key does, with the GIL released. The project is not changed:
-// the same project gives the same result however often it is calculated. A
-// calculation that fails or faults raises.
+// Calculates as the Calc key does, with the GIL released for a long time frame. The
+// project is not changed: the same project gives the same result however often it is
+// calculated. A calculation that fails or faults raises.
 Result calculate(const model::Project& project);
 
 void bindResult(pybind11::module_& module);

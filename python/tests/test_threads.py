@@ -1,5 +1,5 @@
-"""The calculation releases the GIL: threads calculate side by side, with the results a
-single thread gives."""
+"""A long calculation releases the GIL: threads calculate side by side, with the results
+a single thread gives."""
 
 from concurrent.futures import ThreadPoolExecutor
 
@@ -20,6 +20,18 @@ def variants(count: int) -> list[quorvex.Project]:
     return projects
 
 
+def long_variants(count: int) -> list[quorvex.Project]:
+    """Projects of 200 periods (their calculation releases the GIL), each with its own price."""
+    return [
+        quorvex.new(
+            project_title="LONG", analysis_periods=200, project_life=200, analysis_option="RR", tax_rate=30,
+            discount_rate=2, depreciable_assets=1000000, first_units=1000, first_revenue_per_unit=40 + index,
+            first_direct_cost_per_unit=20, first_payroll_cost=5000,
+        )
+        for index in range(count)
+    ]
+
+
 def outcome(project: quorvex.Project):
     try:
         result = project.calculate()
@@ -34,9 +46,9 @@ def outcomes(projects: list[quorvex.Project], threads: int):
 
 
 def test_eight_threads_give_the_results_of_one():
-    projects = variants(160)
+    projects = variants(160) + long_variants(16)
     alone = outcomes(projects, 1)
-    assert sum(isinstance(result[0], dict) for result in alone) > 150
+    assert sum(isinstance(result[0], dict) for result in alone) > 166
     assert outcomes(projects, 8) == alone
 
 

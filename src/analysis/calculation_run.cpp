@@ -4,17 +4,35 @@
 
 namespace quorvex::analysis {
 
+namespace {
+
+void prepareInputs(model::Project& loaded)
+{
+    model::restoreEnteredRates(loaded);
+    model::applyRateRule(loaded);
+}
+
+// The loaded project that result.calculated holds, calculated in place.
+void calculateLoaded(engine::Result& result, engine::Progress& progress)
+{
+    prepareInputs(result.calculated);
+    engine::calculateInPlace(result, {}, progress);
+}
+
+}  // namespace
+
 model::Project calculationInputs(const model::Project& loaded)
 {
     model::Project inputs = loaded;
-    model::restoreEnteredRates(inputs);
-    model::applyRateRule(inputs);
+    prepareInputs(inputs);
     return inputs;
 }
 
 engine::Result calculate(const model::Project& loaded, engine::Progress& progress)
 {
-    return engine::calculate(calculationInputs(loaded), {}, progress);
+    engine::Result result(loaded);
+    calculateLoaded(result, progress);
+    return result;
 }
 
 engine::Result calculate(const model::Project& loaded)
@@ -30,5 +48,11 @@ std::string cantComputeText(engine::Cause cause)
 }
 
 std::string noRateText(engine::Cause cause) { return "no rate of return: " + std::string(engine::causeText(cause)); }
+
+void calculateInPlace(engine::Result& result)
+{
+    engine::SilentProgress silent;
+    calculateLoaded(result, silent);
+}
 
 }  // namespace quorvex::analysis

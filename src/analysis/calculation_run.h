@@ -19,6 +19,8 @@ model::Project calculationInputs(const model::Project& loaded);
 engine::Result calculate(const model::Project& loaded, engine::Progress& progress);
 // The same with no progress shown.
 engine::Result calculate(const model::Project& loaded);
+// The same on the loaded project that result.calculated holds, in place: no copy is made.
+void calculateInPlace(engine::Result& result);
 
 // The status of a calculation that failed: "can't compute: " and its cause, where known.
 std::string cantComputeText(engine::Cause cause);

@@ -27,6 +27,7 @@ public:
         result_.capitalizedValue = beginningInvestment;
         shown_.capitalizedValueFound(beginningInvestment);
     }
+    bool draws() const override { return shown_.draws(); }
 
 private:
     Result& result_;
@@ -44,10 +45,12 @@ void startAfresh(model::Project& working, const Carried& carried)
     working.lastTrialRate = carried.lastTrialRate;
 }
 
-Result calculate(const model::Project& inputs, const Carried& carried, Progress& progress)
+void calculateInPlace(Result& result, const Carried& carried, Progress& progress)
 {
-    Result result;
-    result.calculated = inputs;
+    result.outcome = CalculationOutcome::failed;
+    result.passes = 0;
+    result.derivedEquity.reset();
+    result.capitalizedValue.reset();
     model::Project& working = result.calculated;
     startAfresh(working, carried);
     RecordingProgress recording(result, progress);
@@ -56,6 +59,24 @@ Result calculate(const model::Project& inputs, const Carried& carried, Progress&
     result.passes = calculation.passes();
     result.cause = calculation.failureCause();
     result.missingRates = calculation.missingRates();
+}
+
+void calculate(const model::Project& inputs, const Carried& carried, Progress& progress, Result& result)
+{
+    result.calculated = inputs;
+    calculateInPlace(result, carried, progress);
+}
+
+void calculate(const model::Project& inputs, const Carried& carried, Result& result)
+{
+    SilentProgress silent;
+    calculate(inputs, carried, silent, result);
+}
+
+Result calculate(const model::Project& inputs, const Carried& carried, Progress& progress)
+{
+    Result result;
+    calculate(inputs, carried, progress, result);
     return result;
 }
 

@@ -48,6 +48,11 @@ struct DerivedEquity {
 };
 
 struct Result {
+    Result() = default;
+    // A result whose project holds the inputs, for calculateInPlace: copied, not set
+    // afresh and then overwritten.
+    explicit Result(const model::Project& inputs) : calculated(inputs) {}
+
     CalculationOutcome outcome = CalculationOutcome::failed;
     int passes = 0;  // simulation passes run
     Cause cause = Cause::none;  // why a failed calculation failed
@@ -78,5 +83,17 @@ struct Result {
 Result calculate(const model::Project& inputs, const Carried& carried, Progress& progress);
 // The same with no progress shown.
 Result calculate(const model::Project& inputs, const Carried& carried = {});
+
+// The same into a result the caller keeps: the project it holds is overwritten, its
+// storage (the texts among it) reused, so that a calculation into a result that held a
+// project before allocates nothing.
+void calculate(const model::Project& inputs, const Carried& carried, Progress& progress, Result& result);
+
+// The same with no progress shown.
+void calculate(const model::Project& inputs, const Carried& carried, Result& result);
+
+// The same on the inputs that result.calculated holds, calculated in place (no copy is
+// made). After a fault it holds the tables as far as the calculation got.
+void calculateInPlace(Result& result, const Carried& carried, Progress& progress);
 
 }  // namespace quorvex::engine

@@ -120,7 +120,14 @@ private:
 template <typename Show>
 void Calculation::show(Show showIt)
 {
-    runOutsideTheFigures([&] { showIt(progress_); });
+    if (progress_.draws()) {
+        runOutsideTheFigures([&] { showIt(progress_); });
+    } else {
+        // A fault before it still comes first; the flags need not be read again after
+        // it (each reading waits for the arithmetic before it to finish).
+        throwOnArithmeticFlags();
+        showIt(progress_);
+    }
 }
 
 }  // namespace quorvex::engine

@@ -45,11 +45,26 @@ void Calculation::computeResidualAndInvestmentValues()
         const model::Series& toHorizon = compoundingPowers_.powersToHorizon(compoundingRate, horizon);
         float netPresentValue = -project.totalInitialInvestment;
         float futureValue = cashFlow[periods];
-        for (int p = 1; p <= periods - 1; ++p) {
-            netPresentValue = netPresentValue + checkedQuotient(cashFlow[p], discount[p]);
-            futureValue = futureValue + cashFlow[p] * toHorizon[p];
+        if (anyZeroDivisor(discount, periods)) {
+            // Term by term: the division by zero comes in its place among the terms.
+            for (int p = 1; p <= periods - 1; ++p) {
+                netPresentValue = netPresentValue + checkedQuotient(cashFlow[p], discount[p]);
+                futureValue = futureValue + cashFlow[p] * toHorizon[p];
+            }
+            if (periods >= 1)
+                netPresentValue = netPresentValue + checkedQuotient(cashFlow[periods], discount[periods]);
+        } else {
+            // The terms side by side in vector registers first, then the two sums.
+            model::Series discounted;
+            model::Series compounded;
+            divideTerms(cashFlow, discount, periods, discounted);
+            multiplyTerms(cashFlow, toHorizon, periods - 1, compounded);
+            for (int p = 1; p <= periods - 1; ++p) {
+                netPresentValue = netPresentValue + discounted[p];
+                futureValue = futureValue + compounded[p];
+            }
+            if (periods >= 1) netPresentValue = netPresentValue + discounted[periods];
         }
-        if (periods >= 1) netPresentValue = netPresentValue + checkedQuotient(cashFlow[periods], discount[periods]);
         project.residualValue = netPresentValue;
         futureValue = futureValue - growthFactor(compoundingRate, horizon) * project.totalInitialInvestment;
         if (futureValue > -500 && futureValue < 0) futureValue = 0;

@@ -35,12 +35,36 @@ float presentValue(const model::Series& flows, const model::Series& divisors, in
                    ZeroDivisor zeroDivisor)
 {
     float sum = -outlay;
-    if (zeroDivisor == ZeroDivisor::fault) {
+    if (zeroDivisor == ZeroDivisor::fault && anyZeroDivisor(divisors, periods)) {
+        // Term by term: the division by zero stops the sum in its place, after the faults
+        // of the terms before it.
         for (int p = 1; p <= periods; ++p) sum = sum + checkedQuotient(flows[p], divisors[p]);
-    } else {
-        for (int p = 1; p <= periods; ++p) sum = sum + flows[p] / divisors[p];
+        return sum;
     }
+    model::Series terms;
+    divideTerms(flows, divisors, periods, terms);
+    for (int p = 1; p <= periods; ++p) sum = sum + terms[p];
     return sum;
+}
+
+[[gnu::target_clones("avx2", "default")]] bool anyZeroDivisor(const model::Series& divisors, int periods)
+{
+    int zeros = 0;
+    for (int p = 1; p <= periods; ++p) zeros |= static_cast<int>(divisors[p] == 0.0f);
+    return zeros != 0;
+}
+
+[[gnu::target_clones("avx2", "default")]] void divideTerms(const model::Series& flows, const model::Series& divisors,
+                                                           int periods, model::Series& quotients)
+{
+    for (int p = 1; p <= periods; ++p) quotients[p] = flows[p] / divisors[p];
+}
+
+[[gnu::target_clones("avx2", "default")]] void multiplyTerms(const model::Series& flows,
+                                                             const model::Series& factors, int periods,
+                                                             model::Series& products)
+{
+    for (int p = 1; p <= periods; ++p) products[p] = flows[p] * factors[p];
 }
 
 const model::Series& PowerTable::powers(float rate, int periods)
@@ -58,7 +82,15 @@ const model::Series& PowerTable::powersToHorizon(float rate, float horizon)
     const int periods = model::periodsUpTo(horizon);
     const Key key{std::bit_cast<std::uint32_t>(rate), true, std::bit_cast<std::uint32_t>(horizon), periods};
     if (key != key_) {
-        for (int p = 0; p <= periods; ++p) powers_[p] = growthFactor(rate, horizon - static_cast<float>(p));
+        if (static_cast<float>(periods) == horizon) {
+            // A whole horizon: the growth of period p is the whole power horizon - p, read
+            // from one table of the whole powers (the same correctly rounded values).
+            model::Series whole;
+            fillPowers(whole, rate, periods);
+            for (int p = 0; p <= periods; ++p) powers_[p] = whole[periods - p];
+        } else {
+            for (int p = 0; p <= periods; ++p) powers_[p] = growthFactor(rate, horizon - static_cast<float>(p));
+        }
         key_ = key;
     }
     return powers_;

@@ -47,8 +47,19 @@ private:
     Key key_;
 };
 
-// The same sum with the powers taken from a table: divisors[p] = (1 + rate)^p.
+// The same sum with the powers taken from a table: divisors[p] = (1 + rate)^p. The
+// terms are divided side by side in vector registers and then added in their order.
 float presentValue(const model::Series& flows, const model::Series& divisors, int periods, float outlay,
                    ZeroDivisor zeroDivisor = ZeroDivisor::fault);
+
+// Whether any of divisors[1..periods] is 0: a sum that divides by them must then divide
+// term by term, so that the division by zero comes after the faults of the terms before.
+bool anyZeroDivisor(const model::Series& divisors, int periods);
+
+// quotients[p] = flows[p] / divisors[p] and products[p] = flows[p] * factors[p] for
+// p = 1..periods, side by side in vector registers: the terms of a sum, which the caller
+// adds in its order.
+void divideTerms(const model::Series& flows, const model::Series& divisors, int periods, model::Series& quotients);
+void multiplyTerms(const model::Series& flows, const model::Series& factors, int periods, model::Series& products);
 
 }  // namespace quorvex::engine

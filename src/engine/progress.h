@@ -31,6 +31,9 @@ public:
     virtual void solverStepped(StepMark mark) = 0;
     // " CAPITALIZED P.V.= $ " with the beginning investment the present-value solve reached.
     virtual void capitalizedValueFound(float beginningInvestment) = 0;
+    // Whether it draws anything. One that draws nothing computes nothing either, so the
+    // calculation need not forget the exception flags it raises.
+    virtual bool draws() const { return true; }
 };
 
 }  // namespace quorvex::engine

@@ -13,6 +13,7 @@ public:
     void runStarted() override {}
     void solverStepped(StepMark) override {}
     void capitalizedValueFound(float) override {}
+    bool draws() const override { return false; }
 };
 
 }  // namespace quorvex::engine

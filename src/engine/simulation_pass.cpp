@@ -131,19 +131,23 @@ float workingCapitalFor(const Project& project, int p)
            (project.totalCost[p] - project.variableCostFactor * project.revenueAdValorem[p]);
 }
 
-void computeWorkingCapitalAndInvestment(Project& project, int lifePeriods)
+[[gnu::target_clones("avx2", "default")]] void computeWorkingCapitalAndInvestment(Project& project, int lifePeriods)
 {
     const float assetFactor = project.fixedAssetFactor;
     project.initialWorkingCapital = workingCapitalFor(project, 1);
     project.workingCapitalLevel[1] = workingCapitalFor(project, 2);
     project.additionalWorkingCapital[1] = project.workingCapitalLevel[1] - project.initialWorkingCapital;
     project.investment[1] = project.newFixedAssets[1] * assetFactor + project.additionalWorkingCapital[1];
-    // The levels of periods 2..life - 1, then their changes: two loops without carried
-    // state in place of one that carries the level of the period before.
-    for (int q = 2; q <= lifePeriods - 1; ++q) project.workingCapitalLevel[q] = workingCapitalFor(project, q + 1);
+    // The levels of periods 2..life - 1 and their changes, in one loop without carried
+    // state: the level of the period before, workingCapitalFor(q), is computed again (the
+    // same operations give the same value) rather than read back from the level just
+    // stored, which would wait for that store.
     for (int q = 2; q <= lifePeriods - 1; ++q) {
-        project.additionalWorkingCapital[q] = project.workingCapitalLevel[q] - project.workingCapitalLevel[q - 1];
-        project.investment[q] = project.newFixedAssets[q] * assetFactor + project.additionalWorkingCapital[q];
+        const float level = workingCapitalFor(project, q + 1);
+        const float additional = level - workingCapitalFor(project, q);
+        project.workingCapitalLevel[q] = level;
+        project.additionalWorkingCapital[q] = additional;
+        project.investment[q] = project.newFixedAssets[q] * assetFactor + additional;
     }
     // A life below one period (only a damaged file can hold one) still ends in period 1.
     project.lastLifePeriod = static_cast<float>(std::max(lifePeriods, 1));
@@ -341,6 +345,7 @@ void startPass(Project& project, PassPurpose purpose)
 void throwFirstFault(Project& project)
 {
     const int raised = raisedFaultFlags();
+    if (raised == 0) return;
     if ((raised & FE_DIVBYZERO) != 0 && raised != FE_DIVBYZERO) {
         // Only the unit variable cost divides without a check, so the costs of the pass
         // are computed again (the same values, the inputs being unchanged), each

@@ -187,15 +187,16 @@ float power(float base, float exponent)
         undecided |= static_cast<std::int64_t>((offset < 0 ? -offset : offset) <= static_cast<std::int64_t>(k) + 1);
         powers[k] = static_cast<float>(products[k]);
     }
-    for (std::size_t k = 1; k < count; ++k) {
-        if (k >= normal) {
-            powers[k] = wholePower(base, static_cast<int>(k));
-        } else if (undecided != 0) {
+    // The undecided ones (rare: the whole table is passed over only when there is one)
+    // and those past the normal floats take wholePower.
+    if (undecided != 0) {
+        for (std::size_t k = 1; k < normal; ++k) {
             const std::int64_t offset = (std::bit_cast<std::int64_t>(products[k]) & dropped) - half;
             if ((offset < 0 ? -offset : offset) <= static_cast<std::int64_t>(k) + 1)
                 powers[k] = wholePower(base, static_cast<int>(k));
         }
     }
+    for (std::size_t k = normal; k < count; ++k) powers[k] = wholePower(base, static_cast<int>(k));
 }
 
 }  // namespace quorvex::numeric

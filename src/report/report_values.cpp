@@ -103,11 +103,16 @@ model::ReportValues reportValues(const model::Project& project)
     return values;
 }
 
+void prepareForViews(model::Project& project)
+{
+    static_cast<model::ReportValues&>(project) = reportValues(project);
+    project.otherIncomeMark = otherIncomeMark(otherIncomeSum(project) > 0);
+}
+
 model::Project preparedForViews(const model::Project& project)
 {
     model::Project prepared = project;
-    static_cast<model::ReportValues&>(prepared) = reportValues(project);
-    prepared.otherIncomeMark = otherIncomeMark(otherIncomeSum(project) > 0);
+    prepareForViews(prepared);
     return prepared;
 }
 

@@ -18,6 +18,8 @@ model::ReportValues reportValues(const model::Project& project);
 // other-income mark ("P" when the other income of the time frame sums above 0), which
 // the program keeps in its project and saves with it.
 model::Project preparedForViews(const model::Project& project);
+// The same in place, without a copy.
+void prepareForViews(model::Project& project);
 
 // The future value in whole thousands as the text the views show: "K" below a million
 // thousands, whole millions and "M" above, "" when even the millions do not fit.
