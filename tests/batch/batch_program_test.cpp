@@ -31,15 +31,6 @@ struct ProgramRun {
     std::string err;
 };
 
-std::string drain(int descriptor)
-{
-    std::string text;
-    char buffer[4096];
-    for (ssize_t read; (read = ::read(descriptor, buffer, sizeof buffer)) > 0;) text.append(buffer, read);
-    ::close(descriptor);
-    return text;
-}
-
 // Where the program's standard output goes.
 enum class Output { pipe, closedPipe, fullDisk };
 
@@ -74,8 +65,8 @@ ProgramRun runProgram(const std::vector<std::string>& arguments,
             ::kill(pid, signalNumber);
         });
     ProgramRun run;
-    std::thread errors([&] { run.err = drain(err[0]); });
-    if (output != Output::closedPipe) run.out = drain(out[0]);
+    std::thread errors([&] { run.err = testing::drain(err[0]); });
+    if (output != Output::closedPipe) run.out = testing::drain(out[0]);
     errors.join();
     int status = 0;
     ::waitpid(pid, &status, 0);

@@ -22,17 +22,6 @@ struct TerminalRun {
     std::string terminal;  // what the program wrote to the terminal
 };
 
-// Everything read from the descriptor until its end (or, for a terminal, until the
-// program's side is closed) and closes it.
-std::string drain(int descriptor)
-{
-    std::string text;
-    char buffer[4096];
-    for (ssize_t read; (read = ::read(descriptor, buffer, sizeof buffer)) > 0;) text.append(buffer, read);
-    ::close(descriptor);
-    return text;
-}
-
 TerminalRun runWithErrorsOnATerminal(const std::vector<std::string>& arguments)
 {
     int terminal = -1;
@@ -51,8 +40,8 @@ TerminalRun runWithErrorsOnATerminal(const std::vector<std::string>& arguments)
     ::close(programSide);
     if (pid == 0) return {};
     TerminalRun run;
-    std::thread output([&] { run.out = drain(out[0]); });
-    run.terminal = drain(terminal);  // ends (EIO) once the program has closed its side
+    std::thread output([&] { run.out = testing::drain(out[0]); });
+    run.terminal = testing::drain(terminal);  // ends (EIO) once the program has closed its side
     output.join();
     int status = 0;
     ::waitpid(pid, &status, 0);

@@ -1,8 +1,9 @@
 // Starts the built quorvex-batch with the arguments and the file actions given (where its
-// standard streams go), for the tests that run it as a shell does.
+// standard streams go) and reads what it writes, for the tests that run it as a shell does.
 #pragma once
 
 #include <spawn.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -22,6 +23,17 @@ inline pid_t spawnBatch(const std::vector<std::string>& arguments, const posix_s
     pid_t pid = 0;
     if (::posix_spawn(&pid, QUORVEX_BATCH_BINARY, &actions, nullptr, argv.data(), environ) != 0) return 0;
     return pid;
+}
+
+// Everything read from the descriptor until its end (for a terminal, until the program's
+// side is closed); the descriptor is closed.
+inline std::string drain(int descriptor)
+{
+    std::string text;
+    char buffer[4096];
+    for (ssize_t read; (read = ::read(descriptor, buffer, sizeof buffer)) > 0;) text.append(buffer, read);
+    ::close(descriptor);
+    return text;
 }
 
 }  // namespace quorvex::testing
