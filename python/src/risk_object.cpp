@@ -12,6 +12,7 @@
 #include "analysis/calculation_run.h"
 #include "errors.h"
 #include "exports/risk_json.h"
+#include "exports/vega_lite_charts.h"
 #include "interruptible.h"
 #include "python_numbers.h"
 #include "risk/factor_texts.h"
@@ -92,7 +93,7 @@ py::dict figuresOf(const risk::RiskAnalysis& risk)
     return values;
 }
 
-py::dict attributesOf(const risk::RiskAnalysis& risk)
+py::dict attributesOf(const risk::RiskAnalysis& risk, const model::Project& project)
 {
     py::dict attributes;
     attributes["measure"] = exports::measureName(risk.measure);
@@ -107,6 +108,11 @@ py::dict attributesOf(const risk::RiskAnalysis& risk)
         attributes["missed_when"] = risk.hurdle->missedWhen == risk::HurdleSide::below ? "below" : "above";
     }
     attributes["figures"] = figuresOf(risk);
+    py::dict charts;
+    const py::object loads = py::module_::import("json").attr("loads");
+    for (const std::string& name : exports::riskChartNames())
+        if (const auto specification = exports::riskChart(name, risk, project)) charts[name.c_str()] = loads(*specification);
+    attributes["charts"] = charts;
     return attributes;
 }
 
@@ -126,7 +132,7 @@ float figureOf(const risk::TrialResult& trial, risk::RiskMeasure measure)
     return risk::measured(trial, measure).value_or(NAN);
 }
 
-py::object trialsFrame(const risk::RiskAnalysis& risk)
+py::object trialsFrame(const risk::RiskAnalysis& risk, const model::Project& project)
 {
     using Trial = risk::TrialResult;
     py::dict columns;
@@ -150,7 +156,7 @@ py::object trialsFrame(const risk::RiskAnalysis& risk)
     columns["measured"] = trialColumn(risk, [&risk](const Trial& t) { return figureOf(t, risk.measure); });
     py::object frame = py::module_::import("pandas").attr("DataFrame")(columns);
     frame.attr("index").attr("name") = "trial";
-    frame.attr("attrs").attr("update")(attributesOf(risk));
+    frame.attr("attrs").attr("update")(attributesOf(risk, project));
     return frame;
 }
 
@@ -171,7 +177,7 @@ py::object risk(const model::Project& project, std::size_t trials, const py::dic
     const risk::RiskAnalysis analysis =
         runInterruptibly([&](const std::atomic<bool>* stop) { return risk::analyseRisk(inputs, settings, {}, stop); });
     refuseStart(analysis.start, inputs);
-    return trialsFrame(analysis);
+    return trialsFrame(analysis, inputs);
 }
 
 }  // namespace
@@ -191,8 +197,10 @@ void bindRisk(py::module_& module)
         "measure (default: the discount rate, the entered first-period price or the beginning investment). "
         "Returns a DataFrame with a row a trial (its factors, outcome, error_number, rate_of_return, "
         "life_cycle_cost, capitalized_value, each NaN where the trial gave none, and the measured value); its attrs "
-        "hold the measure, the hurdle and the figures (mean, "
-        "sd, p5 ... p95, miss_probability, standard_errors). The project is not changed.");
+        "hold the measure, the hurdle, the figures (mean, "
+        "sd, p5 ... p95, miss_probability, standard_errors) and the charts of the batch tool's page as Vega-Lite "
+        "specifications (dicts: histogram and s_curve; none when no trial gave a value). The project is not "
+        "changed.");
 }
 
 }  // namespace quorvex::python

@@ -1,5 +1,5 @@
-"""Result.chart(name): the Vega-Lite specification of each chart, which Vega-Lite compiles
-and Vega runs without a warning, whose data hold the result's own figures."""
+"""Result.chart(name) and the risk frame's charts: the Vega-Lite specification of each chart,
+which Vega-Lite compiles and Vega runs without a warning, whose data hold the figures."""
 
 import json
 import shutil
@@ -65,22 +65,34 @@ def test_every_chart_is_a_vega_lite_specification_that_runs_without_a_warning(re
     for spec in specs:
         assert spec["$schema"].startswith("https://vega.github.io/schema/vega-lite/v")
         assert spec["title"]["text"]
+    assert problems_of(specs) == [[]] * len(NAMES)
+
+
+def problems_of(specs: list) -> list:
+    """The warnings and errors of each specification compiled by vega-lite and run by vega."""
     node = shutil.which("node")
     if node is None or not (SOURCE / "web" / "node_modules" / "vega-lite").is_dir():
         pytest.skip("no node or no web/node_modules (scripts/install-deps installs them)")
     run = subprocess.run([node, "--input-type=module", "-e", RUN_SPECS], input=json.dumps(specs), text=True,
                          capture_output=True, cwd=SOURCE / "web", timeout=120, check=True)
-    assert json.loads(run.stdout) == [[]] * len(NAMES)
+    return json.loads(run.stdout)
 
 
 def layer(spec: dict, name: str) -> dict:
     """The layer of that name, searched through nested layers."""
+    return layer_and_data(spec, name)[0]
+
+
+def layer_and_data(spec: dict, name: str, data=None) -> tuple:
+    """The layer of that name and the data it draws (its own or the nearest enclosing layer's)."""
+    data = spec.get("data", data)
     for child in spec.get("layer", []):
+        own = child.get("data", data)
         if child.get("name") == name:
-            return child
+            return child, own and own["values"]
         if "layer" in child:
             try:
-                return layer(child, name)
+                return layer_and_data(child, name, own)
             except KeyError:
                 pass
     raise KeyError(name)
@@ -119,3 +131,17 @@ def test_the_tornado_has_a_bar_for_each_case_but_the_placeholders_of_zero(result
 def test_an_unknown_chart_is_a_value_error_naming_the_charts(fleet):
     with pytest.raises(ValueError, match="cash_flows, tornado, npv_profile, revenue_shares"):
         fleet.calculate().chart("pie")
+
+
+def test_the_risk_frame_carries_the_pages_risk_charts(fleet):
+    trials = quorvex.risk(fleet, 400, seed=7)
+    charts = trials.attrs["charts"]
+    assert sorted(charts) == ["histogram", "s_curve"]
+    assert all(chart["title"]["text"] for chart in charts.values())
+    assert problems_of(list(charts.values())) == [[], []]
+    bins = layer_and_data(charts["histogram"], "bins")[1]
+    assert sum(row["count"] for row in bins) == trials.attrs["computed"]
+    assert single(layer_and_data(charts["histogram"], "hurdle")[1][0]["low"]) == single(trials.attrs["hurdle"])
+    marks = layer_and_data(charts["s_curve"], "percentiles")[1]
+    figures = trials.attrs["figures"]
+    assert [single(mark["value"]) for mark in marks] == [single(figures[p]) for p in ("p10", "p50", "p90")]

@@ -20,4 +20,19 @@ std::optional<std::string> projectChart(std::string_view name, const model::Proj
     return std::nullopt;
 }
 
+const std::vector<std::string>& riskChartNames()
+{
+    static const std::vector<std::string> names = {"histogram", "s_curve"};
+    return names;
+}
+
+std::optional<std::string> riskChart(std::string_view name, const risk::RiskAnalysis& risk,
+                                     const model::Project& project)
+{
+    if (risk.figures.count == 0) return std::nullopt;
+    if (name == "histogram") return charts::riskHistogramChart(risk, project).dump();
+    if (name == "s_curve") return charts::sCurveChart(risk, project).dump();
+    return std::nullopt;
+}
+
 }  // namespace quorvex::exports

@@ -1,4 +1,5 @@
-// The charts of a project for Python's Result.chart, by name, as Vega-Lite specifications
+// The charts of a project for Python's Result.chart (and of a risk analysis for the risk
+// frame), by name, as Vega-Lite specifications
 // (JSON text): the pages draw the same ones, so that a notebook shows what a page shows.
 #pragma once
 
@@ -9,6 +10,7 @@
 
 #include "analysis/rates_of_return.h"
 #include "model/project.h"
+#include "risk/risk_analysis.h"
 
 namespace quorvex::exports {
 
@@ -20,5 +22,11 @@ const std::vector<std::string>& projectChartNames();
 // it (report values prepared) and its rates of return; nothing for another name.
 std::optional<std::string> projectChart(std::string_view name, const model::Project& project,
                                         const analysis::RatesOfReturn& rates);
+
+// The charts of a risk analysis: "histogram" and "s_curve", as the page draws them; none
+// when no trial gave a value.
+const std::vector<std::string>& riskChartNames();
+std::optional<std::string> riskChart(std::string_view name, const risk::RiskAnalysis& risk,
+                                     const model::Project& project);
 
 }  // namespace quorvex::exports
