@@ -49,6 +49,8 @@ void calculateInPlace(Result& result, const Carried& carried, Progress& progress
 {
     result.outcome = CalculationOutcome::failed;
     result.passes = 0;
+    result.cause = Cause::none;
+    result.missingRates = {};
     result.derivedEquity.reset();
     result.capitalizedValue.reset();
     model::Project& working = result.calculated;
