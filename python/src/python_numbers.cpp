@@ -1,6 +1,5 @@
 #include "python_numbers.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -63,16 +62,6 @@ std::vector<PeriodEntry> periodEntries(py::handle entries, const std::string& wh
                           projectNumber(pair[py::int_(1)], what + " amount"));
     }
     return list;
-}
-
-double shortestDouble(float value)
-{
-    const std::string text = text::shortestText(value);
-    if (text.empty()) return value;
-    // from_chars reads the point whatever the C locale Python runs under.
-    double number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number;
 }
 
 py::object figureObject(std::optional<float> value)

@@ -10,6 +10,7 @@
 
 #include "period_entries.h"
 #include "python_text.h"
+#include "text/number_text.h"
 
 namespace quorvex::python {
 
@@ -24,10 +25,10 @@ float projectNumber(pybind11::handle value, const std::string& what);
 // TypeError otherwise).
 std::vector<PeriodEntry> periodEntries(pybind11::handle entries, const std::string& what);
 
-// A single-precision figure as the Python float of its shortest text, which reads back
-// to the same float (0.28, not 0.2800000011920929); NaN and infinities stay as they are.
-double shortestDouble(float value);
-// The same as a Python float, None for no figure.
+// A single-precision figure goes to Python as the float of its shortest text, which reads
+// back to the same float (0.28, not 0.2800000011920929).
+using text::shortestDouble;
+// That as a Python float, None for no figure.
 pybind11::object figureObject(std::optional<float> value);
 // A value that counts (periods, iterations) as an int when it is whole, else as a float.
 pybind11::object countObject(float value);

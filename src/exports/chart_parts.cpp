@@ -1,6 +1,6 @@
 #include "exports/chart_parts.h"
 
-#include <cstdlib>
+#include <cmath>
 
 #include "exports/schema.h"
 #include "text/number_text.h"
@@ -10,12 +10,6 @@ namespace {
 
 constexpr int plotWidth = 640;
 constexpr int plotHeight = 280;
-
-json shortest(const std::string& text)
-{
-    if (text.empty()) return nullptr;
-    return std::strtod(text.c_str(), nullptr);
-}
 
 // The figure as the JSON line writes it: its shortest text has at most nine digits.
 const char* exactFormat(const Unit& unit) { return unit.money ? "$,.9~r" : ".7~%"; }
@@ -31,8 +25,9 @@ std::string moneyLabel(const std::string& value, const char* largeFormat)
 
 }  // namespace
 
-json figure(float value) { return shortest(text::shortestText(value)); }
-json figure(double value) { return shortest(text::shortestText(value)); }
+json figure(float value) { return std::isfinite(value) ? json(text::shortestDouble(value)) : json(nullptr); }
+// A double's shortest text reads back to the double itself.
+json figure(double value) { return std::isfinite(value) ? json(value) : json(nullptr); }
 
 Unit dollars() { return {true, ""}; }
 Unit ratePer(const model::Project& project) { return {false, periodUnit(project)}; }

@@ -91,4 +91,14 @@ std::string shortestText(double value) { return shortest(value); }
 bool appendShortestText(std::string& text, float value) { return appendShortest(text, value); }
 bool appendShortestText(std::string& text, double value) { return appendShortest(text, value); }
 
+double shortestDouble(float value)
+{
+    const std::string text = shortestText(value);
+    if (text.empty()) return value;
+    // from_chars reads the point whatever the C locale says.
+    double number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
 }  // namespace quorvex::text

@@ -19,5 +19,9 @@ std::string shortestText(double value);
 // numbers); false, appending nothing, for a value that is not finite.
 bool appendShortestText(std::string& text, float value);
 bool appendShortestText(std::string& text, double value);
+// The double that shortestText(value) reads as, whatever the locale (0.28 for 0.28f, not
+// 0.2800000011920929): how a float goes to Python and into a chart. A value that is not
+// finite comes back as it is.
+double shortestDouble(float value);
 
 }  // namespace quorvex::text

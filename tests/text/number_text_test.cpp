@@ -1,9 +1,12 @@
 #include "text/number_text.h"
 
+#include <clocale>
 #include <cmath>
 #include <utility>
 
 #include <gtest/gtest.h>
+
+#include "support/comma_locale.h"
 
 namespace quorvex::text {
 namespace {
@@ -57,6 +60,22 @@ TEST(ShortestText, ReadsBackToTheSameValue)
     for (const auto& [value, text] : floats) EXPECT_EQ(shortestText(value), text) << value;
     EXPECT_EQ(shortestText(0.1), "0.1");
     EXPECT_EQ(shortestText(static_cast<double>(0.1f)), "0.10000000149011612");
+}
+
+// The double a float goes out as (to Python, into a chart): that of its shortest text,
+// read the same under a locale whose decimal point is a comma.
+TEST(ShortestText, TheShortestDoubleIsReadWhateverTheLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!quorvex::testing::useCommaLocale()) GTEST_SKIP() << "this host can make no locale with a decimal comma";
+    const double values[] = {shortestDouble(0.28f), shortestDouble(7.596e9f), shortestDouble(-0.0f),
+                             shortestDouble(NAN), shortestDouble(-INFINITY)};
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(values[0], 0.28);
+    EXPECT_EQ(values[1], 7.596e9);
+    EXPECT_TRUE(values[2] == 0 && std::signbit(values[2]));
+    EXPECT_TRUE(std::isnan(values[3]));
+    EXPECT_EQ(values[4], -INFINITY);
 }
 
 }  // namespace
