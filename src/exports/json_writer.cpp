@@ -142,6 +142,20 @@ JsonWriter& JsonWriter::null()
     return *this;
 }
 
+JsonWriter& JsonWriter::json(std::string_view value)
+{
+    separate();
+    text_ += value;
+    return *this;
+}
+
+JsonWriter& JsonWriter::repeat(std::size_t start, std::size_t length)
+{
+    separate();
+    text_.append(text_, start, length);
+    return *this;
+}
+
 JsonWriter& JsonWriter::values(std::span<const float> numbers)
 {
     beginArray();

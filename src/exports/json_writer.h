@@ -6,15 +6,20 @@
 // field quoted in a message) becomes U+FFFD, so that every line is valid JSON.
 #pragma once
 
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorvex::exports {
 
 class JsonWriter {
 public:
+    // Room for a text of about `capacity` bytes, so that a long line grows without copies.
+    explicit JsonWriter(std::size_t capacity = 0) { text_.reserve(capacity); }
+
     JsonWriter& beginObject();
     JsonWriter& endObject();
     JsonWriter& beginArray();
@@ -38,8 +43,14 @@ public:
         return number ? value(*number) : null();
     }
     JsonWriter& values(std::span<const float> numbers);
+    // A value already in JSON: one made by another writer, or the `length` characters
+    // from `start` of this one's text (a value written before, again).
+    JsonWriter& json(std::string_view value);
+    JsonWriter& repeat(std::size_t start, std::size_t length);
 
     const std::string& text() const { return text_; }
+    // The text, handed over without a copy.
+    std::string take() && { return std::move(text_); }
 
 private:
     // The comma before every element but the first of its array or object.
@@ -49,5 +60,13 @@ private:
     std::string text_;
     bool first_ = true;
 };
+
+// Whether two runs of numbers are the same to the bit (-0 is not 0, a NaN is itself): a
+// text written for one is then the other's too.
+template <typename Number>
+bool sameBits(std::span<const Number> a, std::span<const Number> b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
 
 }  // namespace quorvex::exports
