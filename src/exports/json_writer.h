@@ -18,7 +18,7 @@ namespace quorvex::exports {
 class JsonWriter {
 public:
     // Room for a text of about `capacity` bytes, so that a long line grows without copies.
-    explicit JsonWriter(std::size_t capacity = 0) { text_.reserve(capacity); }
+    explicit JsonWriter(std::size_t capacity = 0) : text_(capacity, '\0') {}
 
     JsonWriter& beginObject();
     JsonWriter& endObject();
@@ -48,16 +48,35 @@ public:
     JsonWriter& json(std::string_view value);
     JsonWriter& repeat(std::size_t start, std::size_t length);
 
-    const std::string& text() const { return text_; }
+    std::string_view text() const { return {text_.data(), used_}; }
     // The text, handed over without a copy.
-    std::string take() && { return std::move(text_); }
+    std::string take() &&
+    {
+        text_.resize(used_);
+        return std::move(text_);
+    }
 
 private:
     // The comma before every element but the first of its array or object.
     void separate();
     void open(char bracket);
     void close(char bracket);
-    std::string text_;
+    // Where `length` more characters go: the text grows in place, each number written
+    // straight into it, with no string operation (and its copy) for each small part.
+    char* room(std::size_t length)
+    {
+        if (text_.size() - used_ < length) grow(length);
+        return text_.data() + used_;
+    }
+    void grow(std::size_t length);
+    void append(std::string_view part);
+    void append(char character);
+    // The `length` characters from `start`, written again at the end.
+    void appendCopy(std::size_t start, std::size_t length);
+    template <typename Number>
+    void appendNumber(Number number);
+    std::string text_;   // the text in its first used_ characters, then the room left
+    std::size_t used_ = 0;
     bool first_ = true;
 };
 

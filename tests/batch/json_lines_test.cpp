@@ -131,7 +131,7 @@ TEST(JsonLines, EachSeriesIsItsOwnNumbersWhereSeriesRepeatOrDifferOnlyInTheSignO
     const std::string line = exports::jsonLine(outcome);
     for (const model::Field<model::Series>& field : model::seriesFields()) {
         const std::string series = "\"" + exports::schemaName(field.name) + "\":" +
-                                   exports::JsonWriter().values(exports::periodTable(project, field)).text();
+                                   std::string(exports::JsonWriter().values(exports::periodTable(project, field)).text());
         EXPECT_NE(line.find(series), std::string::npos) << series;
     }
 }
