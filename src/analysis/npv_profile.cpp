@@ -37,6 +37,21 @@ constexpr std::size_t lanes = 16;
     return sums;
 }
 
+// (1 + rate)^n at each rate of the grid (1 from 0 on). A batch's projects mostly share
+// the grid and their number of periods: the powers asked last on a thread are kept.
+const std::vector<double>& growthPowers(const std::vector<double>& rates, double periods)
+{
+    thread_local std::vector<double> lastRates, powers;
+    thread_local double lastPeriods = -1;
+    if (periods != lastPeriods || rates != lastRates) {
+        powers.clear();
+        for (double rate : rates) powers.push_back(rate < 0 ? std::pow(1 + rate, periods) : 1);
+        lastRates = rates;
+        lastPeriods = periods;
+    }
+    return powers;
+}
+
 }  // namespace
 
 NpvPolynomial::NpvPolynomial(std::vector<double> flows) : coefficients_(flows.begin(), flows.end())
@@ -112,11 +127,11 @@ std::vector<ProfilePoint> npvProfile(const NpvPolynomial& polynomial, const Scal
 {
     std::vector<ProfilePoint> profile;
     profile.reserve(grid.rates.size());
-    const auto periods = static_cast<double>(polynomial.periods());
+    const std::vector<double>& powers = growthPowers(grid.rates, static_cast<double>(polynomial.periods()));
     for (std::size_t i = 0; i < grid.rates.size(); ++i) {
         const double rate = grid.rates[i];
         // Below 0 the scaled value is npv (1 + rate)^n.
-        const double npv = rate < 0 ? grid.values[i] / std::pow(1 + rate, periods) : grid.values[i];
+        const double npv = rate < 0 ? grid.values[i] / powers[i] : grid.values[i];
         profile.push_back({rate, npv});
     }
     return profile;
