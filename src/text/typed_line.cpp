@@ -26,73 +26,73 @@ constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 
 }  // namespace
 
-std::optional<double> parseNumber(std::string_view text)
+std::optional<NumberPrefix> parseNumberPrefix(std::string_view text)
 {
-    // The digits are gathered while the form is checked. A number of at most 15 digits
-    // whose power of ten is at most 22 in size is the digits times or divided by that
-    // power: both are exact doubles, so the one operation rounds correctly, to the value
-    // from_chars gives. Any other number goes to from_chars.
-    std::size_t i = 0;
-    const bool negative = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t digits = 0;
+    // The digits are gathered while the form is checked; up to 19 of them fit the
+    // mantissa. A mantissa of at most 2^53 with a power of ten at most 22 in size gives
+    // the number as the mantissa times or divided by that power: both are exact doubles,
+    // so the one operation rounds correctly, to the value from_chars gives. Any other
+    // number goes to from_chars.
+    const char* const first = text.data();
+    const char* const last = first + text.size();
+    const char* at = first;
+    const bool negative = at < last && *at == '-';
+    if (at < last && (*at == '+' || *at == '-')) ++at;
     std::uint64_t mantissa = 0;
-    int significant = 0;  // digits in the mantissa from the first that is not 0
-    int scale = 0;        // the power of ten of the mantissa's last digit
-    const auto takeDigit = [&](char digit, bool afterPoint) {
-        ++digits;
-        if (significant == 0 && digit == '0') {
-            if (afterPoint) --scale;
-            return;
-        }
-        // Past 15 digits the number goes to from_chars: the mantissa stops growing.
-        if (++significant <= 15) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit - '0');
-            if (afterPoint) --scale;
-        }
-    };
-    while (i < text.size() && isDigit(text[i])) takeDigit(text[i++], false);
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && isDigit(text[i])) takeDigit(text[i++], true);
+    const char* const wholeStart = at;
+    while (at < last && isDigit(*at)) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at++ - '0');
+    std::ptrdiff_t digits = at - wholeStart;
+    std::ptrdiff_t fractionDigits = 0;
+    if (at < last && *at == '.') {
+        const char* const fractionStart = ++at;
+        while (at < last && isDigit(*at)) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at++ - '0');
+        fractionDigits = at - fractionStart;
+        digits += fractionDigits;
     }
     if (digits == 0) return std::nullopt;
-    const std::size_t exponentMark = i;
-    int exponent = 0;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-        std::size_t j = i + 1;
-        const bool negativeExponent = j < text.size() && text[j] == '-';
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        const std::size_t exponentStart = j;
-        while (j < text.size() && isDigit(text[j])) {
-            if (exponent < 10000) exponent = exponent * 10 + (text[j] - '0');
-            ++j;
-        }
-        if (j == exponentStart) return std::nullopt;
+    // An exponent mark without digits after it is not part of the number.
+    const std::size_t exponentMark = static_cast<std::size_t>(at - first);
+    std::ptrdiff_t exponent = 0;
+    if (at < last && (*at == 'E' || *at == 'e' || *at == 'D' || *at == 'd')) {
+        const char* digit = at + 1;
+        const bool negativeExponent = digit < last && *digit == '-';
+        if (digit < last && (*digit == '+' || *digit == '-')) ++digit;
+        const char* const exponentStart = digit;
+        for (; digit < last && isDigit(*digit); ++digit)
+            if (exponent < 10000) exponent = exponent * 10 + (*digit - '0');
         if (negativeExponent) exponent = -exponent;
-        i = j;
+        if (digit > exponentStart) at = digit;
     }
-    if (i != text.size()) return std::nullopt;
-    const int power = scale + exponent;
-    if (significant <= 15 && power >= -22 && power <= 22) {
+    const std::size_t i = static_cast<std::size_t>(at - first);
+    const std::ptrdiff_t power = exponent - fractionDigits;
+    if (digits <= 19 && mantissa <= std::uint64_t{1} << 53 && power >= -22 && power <= 22) {
         const auto whole = static_cast<double>(mantissa);
         const double value = power >= 0 ? whole * powersOfTen[power] : whole / powersOfTen[-power];
-        return negative ? -value : value;
+        return NumberPrefix{negative ? -value : value, i};
     }
     // from_chars reads "." as the point whatever the locale says; it takes no "+" before
     // the number and no "D" before the exponent.
-    const std::size_t start = text.front() == '+' ? 1 : 0;
+    const std::size_t sign = text.front() == '+' ? 1 : 0;
+    const std::string_view number = text.substr(sign, i - sign);
+    const std::size_t mark = exponentMark - sign;
     double value = 0;
     std::errc error{};
-    if (exponentMark < text.size() && (text[exponentMark] == 'D' || text[exponentMark] == 'd')) {
-        std::string normalised(text.substr(start));
-        normalised[exponentMark - start] = 'e';
+    if (i > exponentMark && (number[mark] == 'D' || number[mark] == 'd')) {
+        std::string normalised(number);
+        normalised[mark] = 'e';
         error = std::from_chars(normalised.data(), normalised.data() + normalised.size(), value).ec;
     } else {
-        error = std::from_chars(text.data() + start, text.data() + text.size(), value).ec;
+        error = std::from_chars(number.data(), number.data() + number.size(), value).ec;
     }
     if (error != std::errc{}) return std::nullopt;
-    return value;
+    return NumberPrefix{value, i};
+}
+
+std::optional<double> parseNumber(std::string_view text)
+{
+    const auto number = parseNumberPrefix(text);
+    if (!number || number->length != text.size()) return std::nullopt;
+    return number->value;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // separated by commas, quoted strings that may hold commas, an empty number read as 0.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,5 +23,15 @@ std::optional<std::vector<InputValue>> parseInputLine(std::string_view line, std
 // number text form writes it or in ordinary notation; nothing when it is not one or
 // lies beyond the range of a double.
 std::optional<double> parseNumber(std::string_view text);
+
+// The longest start of the text in the form parseNumber reads ("1E" starts with the
+// number 1) and its value, for a reader that finds where the number ends as it reads
+// it; nothing when the text does not start with a digit or a point and a digit after
+// an optional sign, or the number lies beyond the range of a double.
+struct NumberPrefix {
+    double value;
+    std::size_t length;
+};
+std::optional<NumberPrefix> parseNumberPrefix(std::string_view text);
 
 }  // namespace quorvex::text
