@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "files/file_errors.h"
@@ -14,6 +16,21 @@ constexpr char carriageReturn = '\r';
 constexpr char lineFeed = '\n';
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool endsNumber(char c) { return isBlank(c) || c == ','; }
+
+// From `at`, past the runs of eight characters that are all 32 or more, to where a
+// control character or a line end may follow. In a word with no byte below 32 no byte
+// less 32 borrows, and a byte's top bit survives the subtraction only where its own is set.
+std::size_t skipPrintableWords(const char* chars, std::size_t at, std::size_t end)
+{
+    constexpr std::uint64_t eachByte = 0x0101010101010101;
+    for (; at + 8 <= end; at += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, chars + at, 8);
+        if (((eight - 32 * eachByte) & ~eight & 0x80 * eachByte) != 0) break;
+    }
+    return at;
+}
 
 }  // namespace
 
@@ -41,9 +58,8 @@ bool FieldReader::readMore(std::size_t keptFrom)
 // the chunk: a project file is read a thousand lines at a time by the headless tools.
 // Only a line that runs past the end of the chunk moves, to the front, before the next
 // chunk is read behind it. Every control character but the tab is below 32.
-void FieldReader::openLine()
+void FieldReader::readLine()
 {
-    if (lineOpen_) return;
     ++lineNumber_;
     at_ = 0;
     const auto ordinary = [](char c) { return static_cast<unsigned char>(c) >= 32 || c == '\t'; };
@@ -58,6 +74,7 @@ void FieldReader::openLine()
         // A line ends at carriage return and line feed, or at either of them alone, or
         // at the end of the file.
         for (;;) {
+            end = skipPrintableWords(chunk_.data(), end, chunkSize_);
             while (end < chunkSize_ && ordinary(chunk_[end])) ++end;
             if (end - start > maxLineLength) refuse(fileError::lineBufferOverflow, "is too long for a project file");
             if (end == chunkSize_) {
@@ -140,22 +157,28 @@ float FieldReader::readNumber()
     openLine();
     skipBlanks();
     const std::string_view rest = line_.substr(at_);
-    const auto endsField = [](char c) { return isBlank(c) || c == ','; };
     float value = 0;
-    if (!rest.empty() && !endsField(rest.front())) {
+    if (!rest.empty() && !endsNumber(rest.front())) {
         const auto number = text::parseNumberPrefix(rest);
-        // The message quotes the start of the field only: it may be a line of garbage.
-        const auto shown = [&](std::size_t length) { return std::string(rest.substr(0, std::min<std::size_t>(length, 20))); };
-        if (!number || (number->length < rest.size() && !endsField(rest[number->length])))
-            refuse(fileError::typeMismatch,
-                   "holds \"" + shown(rest.find_first_of(" \t,")) + "\" where a number belongs");
+        if (!number || (number->length < rest.size() && !endsNumber(rest[number->length])))
+            refuseNumber(rest.substr(0, rest.find_first_of(" \t,")));
         value = static_cast<float>(number->value);
-        if (!std::isfinite(value))
-            refuse(model::errorNumber::overflow, "holds a number too large for the program: " + shown(number->length));
+        if (!std::isfinite(value)) refuseTooLarge(rest.substr(0, number->length));
         at_ += number->length;
     }
     endField();
     return value;
+}
+
+// The messages quote the start of the field only: it may be a line of garbage.
+void FieldReader::refuseNumber(std::string_view field) const
+{
+    refuse(fileError::typeMismatch, "holds \"" + std::string(field.substr(0, 20)) + "\" where a number belongs");
+}
+
+void FieldReader::refuseTooLarge(std::string_view field) const
+{
+    refuse(model::errorNumber::overflow, "holds a number too large for the program: " + std::string(field.substr(0, 20)));
 }
 
 }  // namespace quorvex::files

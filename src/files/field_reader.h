@@ -27,9 +27,13 @@ public:
     float readNumber();
 
 private:
-    // Opens the next line for reading its fields; raises "Input past end of file" when
-    // there is none.
-    void openLine();
+    // Opens the next line for reading its fields once the last is read to its end.
+    void openLine()
+    {
+        if (!lineOpen_) readLine();
+    }
+    // Reads the next line; raises "Input past end of file" when there is none.
+    void readLine();
     // Moves the characters from keptFrom on to the front of the chunk and reads more of
     // the file behind them; whether anything was read.
     bool readMore(std::size_t keptFrom);
@@ -38,6 +42,8 @@ private:
     // line end (the next field is taken from the next line).
     void endField();
     [[noreturn]] void refuse(int number, const std::string& what) const;
+    [[noreturn]] void refuseNumber(std::string_view field) const;
+    [[noreturn]] void refuseTooLarge(std::string_view field) const;
 
     std::istream& input_;
     // Holds a line whole (at most maxLineLength characters and its line end) with room

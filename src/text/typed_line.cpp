@@ -24,6 +24,28 @@ namespace {
 constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// A number of the form parseNumberPrefix reads that its short path does not take, with
+// its exponent mark (if any) at exponentMark.
+std::optional<NumberPrefix> readByFromChars(std::string_view text, std::size_t exponentMark)
+{
+    // from_chars reads "." as the point whatever the locale says; it takes no "+" before
+    // the number and no "D" before the exponent.
+    const std::size_t sign = text.front() == '+' ? 1 : 0;
+    const std::string_view number = text.substr(sign);
+    const std::size_t mark = exponentMark - sign;
+    double value = 0;
+    std::errc error{};
+    if (mark < number.size() && (number[mark] == 'D' || number[mark] == 'd')) {
+        std::string normalised(number);
+        normalised[mark] = 'e';
+        error = std::from_chars(normalised.data(), normalised.data() + normalised.size(), value).ec;
+    } else {
+        error = std::from_chars(number.data(), number.data() + number.size(), value).ec;
+    }
+    if (error != std::errc{}) return std::nullopt;
+    return NumberPrefix{value, text.size()};
+}
+
 }  // namespace
 
 std::optional<NumberPrefix> parseNumberPrefix(std::string_view text)
@@ -70,22 +92,7 @@ std::optional<NumberPrefix> parseNumberPrefix(std::string_view text)
         const double value = power >= 0 ? whole * powersOfTen[power] : whole / powersOfTen[-power];
         return NumberPrefix{negative ? -value : value, i};
     }
-    // from_chars reads "." as the point whatever the locale says; it takes no "+" before
-    // the number and no "D" before the exponent.
-    const std::size_t sign = text.front() == '+' ? 1 : 0;
-    const std::string_view number = text.substr(sign, i - sign);
-    const std::size_t mark = exponentMark - sign;
-    double value = 0;
-    std::errc error{};
-    if (i > exponentMark && (number[mark] == 'D' || number[mark] == 'd')) {
-        std::string normalised(number);
-        normalised[mark] = 'e';
-        error = std::from_chars(normalised.data(), normalised.data() + normalised.size(), value).ec;
-    } else {
-        error = std::from_chars(number.data(), number.data() + number.size(), value).ec;
-    }
-    if (error != std::errc{}) return std::nullopt;
-    return NumberPrefix{value, i};
+    return readByFromChars(text.substr(0, i), exponentMark);
 }
 
 std::optional<double> parseNumber(std::string_view text)
