@@ -112,5 +112,24 @@ TEST(FieldReader, ASplitBetweenTwoReadsChangesNothing)
     }
 }
 
+// Lines are checked several characters at a time: every control character is refused at
+// every place in a line, and every other byte (the tab among them) is read.
+TEST(FieldReader, EveryControlCharacterIsRefusedWhereverItStands)
+{
+    const std::string sample = written(sampleProject());
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte == '\r' || byte == '\n' || byte == ',' || byte == '"') continue;
+        const bool control = byte < 32 && byte != '\t';
+        for (std::size_t place = 0; place < 16; ++place) {
+            std::string label(16, 'R');
+            label[place] = static_cast<char>(byte);
+            std::stringbuf file(replaced(sample, "RENTS,", label + ","));
+            const std::string outcome = outcomeOf(file);
+            EXPECT_EQ(outcome.starts_with("error 13: line 9 of the file holds a control character"), control)
+                << "byte " << byte << " at " << place << ": " << outcome.substr(0, 80);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorvex::files
