@@ -116,16 +116,18 @@ void FieldReader::skipBlanks()
     while (at_ < line_.size() && isBlank(line_[at_])) ++at_;
 }
 
-void FieldReader::endField()
+void FieldReader::endField(const char* at)
 {
-    skipBlanks();
-    if (at_ == line_.size()) {
+    const char* const end = line_.data() + line_.size();
+    while (at < end && isBlank(*at)) ++at;
+    if (at == end) {
         lineOpen_ = false;
-    } else if (line_[at_] == ',') {
-        ++at_;
+    } else if (*at == ',') {
+        ++at;
     } else {
         refuse(fileError::typeMismatch, "holds more than its fields");
     }
+    at_ = static_cast<std::size_t>(at - line_.data());
 }
 
 std::string FieldReader::readText()
@@ -146,7 +148,7 @@ std::string FieldReader::readText()
         while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
         at_ = end;
     }
-    endField();
+    endField(line_.data() + at_);
     return std::string(text);
 }
 
@@ -155,18 +157,21 @@ std::string FieldReader::readText()
 float FieldReader::readNumber()
 {
     openLine();
-    skipBlanks();
-    const std::string_view rest = line_.substr(at_);
+    // The field is read through local positions, which stay in registers.
+    const char* const end = line_.data() + line_.size();
+    const char* at = line_.data() + at_;
+    while (at < end && isBlank(*at)) ++at;
     float value = 0;
-    if (!rest.empty() && !endsNumber(rest.front())) {
+    if (at < end && !endsNumber(*at)) {
+        const std::string_view rest(at, static_cast<std::size_t>(end - at));
         const auto number = text::parseNumberPrefix(rest);
         if (!number || (number->length < rest.size() && !endsNumber(rest[number->length])))
             refuseNumber(rest.substr(0, rest.find_first_of(" \t,")));
         value = static_cast<float>(number->value);
         if (!std::isfinite(value)) refuseTooLarge(rest.substr(0, number->length));
-        at_ += number->length;
+        at += number->length;
     }
-    endField();
+    endField(at);
     return value;
 }
 

@@ -38,9 +38,9 @@ private:
     // the file behind them; whether anything was read.
     bool readMore(std::size_t keptFrom);
     void skipBlanks();
-    // After a field: blanks, then a comma (the next field follows on this line) or the
-    // line end (the next field is taken from the next line).
-    void endField();
+    // After a field that ends at `at`: blanks, then a comma (the next field follows on
+    // this line) or the line end (the next field is taken from the next line).
+    void endField(const char* at);
     [[noreturn]] void refuse(int number, const std::string& what) const;
     [[noreturn]] void refuseNumber(std::string_view field) const;
     [[noreturn]] void refuseTooLarge(std::string_view field) const;
