@@ -125,10 +125,12 @@ void FieldReader::endField(const char* at)
     } else if (*at == ',') {
         ++at;
     } else {
-        refuse(fileError::typeMismatch, "holds more than its fields");
+        refuseMoreFields();
     }
     at_ = static_cast<std::size_t>(at - line_.data());
 }
+
+void FieldReader::refuseMoreFields() const { refuse(fileError::typeMismatch, "holds more than its fields"); }
 
 std::string FieldReader::readText()
 {

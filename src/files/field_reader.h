@@ -42,6 +42,7 @@ private:
     // this line) or the line end (the next field is taken from the next line).
     void endField(const char* at);
     [[noreturn]] void refuse(int number, const std::string& what) const;
+    [[noreturn]] void refuseMoreFields() const;
     [[noreturn]] void refuseNumber(std::string_view field) const;
     [[noreturn]] void refuseTooLarge(std::string_view field) const;
 
