@@ -1,6 +1,7 @@
 #include "files/field_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -18,16 +19,23 @@ constexpr char lineFeed = '\n';
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool endsNumber(char c) { return isBlank(c) || c == ','; }
 
-// From `at`, past the runs of eight characters that are all 32 or more, to where a
-// control character or a line end may follow. In a word with no byte below 32 no byte
-// less 32 borrows, and a byte's top bit survives the subtraction only where its own is set.
+// From `at`, past the characters of 32 or more eight at a time: to the first character
+// below 32 in the word that holds one, or to the end of the last whole word. In a word
+// with no byte below 32 no byte less 32 borrows, and a byte's top bit survives the
+// subtraction only where its own is clear; so the lowest byte marked is the first below
+// 32 (a borrow marks only bytes after it).
 std::size_t skipPrintableWords(const char* chars, std::size_t at, std::size_t end)
 {
     constexpr std::uint64_t eachByte = 0x0101010101010101;
     for (; at + 8 <= end; at += 8) {
         std::uint64_t eight;
         std::memcpy(&eight, chars + at, 8);
-        if (((eight - 32 * eachByte) & ~eight & 0x80 * eachByte) != 0) break;
+        const std::uint64_t below = (eight - 32 * eachByte) & ~eight & 0x80 * eachByte;
+        if (below != 0) {
+            if constexpr (std::endian::native == std::endian::little)
+                at += static_cast<std::size_t>(std::countr_zero(below) / 8);
+            break;
+        }
     }
     return at;
 }
