@@ -50,6 +50,7 @@ private:
     // Holds a line whole (at most maxLineLength characters and its line end) with room
     // to read more behind it.
     std::array<char, 4096> chunk_;
+    static_assert(sizeof(chunk_) > 2 * maxLineLength);
     std::size_t chunkAt_ = 0;  // where the next line starts
     std::size_t chunkSize_ = 0;
     std::string_view line_;  // the open line, in the chunk
