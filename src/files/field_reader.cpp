@@ -193,7 +193,8 @@ void FieldReader::refuseNumber(std::string_view field) const
 
 void FieldReader::refuseTooLarge(std::string_view field) const
 {
-    refuse(model::errorNumber::overflow, "holds a number too large for the program: " + std::string(field.substr(0, 20)));
+    refuse(model::errorNumber::overflow,
+           "holds a number too large for the program: " + std::string(field.substr(0, 20)));
 }
 
 }  // namespace quorvex::files

@@ -97,7 +97,8 @@ TEST(FieldReader, ASplitBetweenTwoReadsChangesNothing)
          "error 6: line 4 of the file holds a number too large for the program: 4E+39"},
         {"text after a quoted title", replaced(sample, "\"MILL, NORTH SITE\"", "\"MILL\" X"),
          "error 13: line 2 of the file holds more than its fields"},
-        {"the end of the file early", sample.substr(0, sample.size() - 9), "error 62: the file ends before all of the project is read"},
+        {"the end of the file early", sample.substr(0, sample.size() - 9),
+         "error 62: the file ends before all of the project is read"},
     };
     const std::size_t pieces[] = {1, 2, 3, 5, 7, 11, 13, 509, 1023, 1024, 1025, 1026, 2047, 4095};
     for (const auto& file : files) {
