@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <string_view>
 
 namespace quorvex::files {
 
@@ -26,22 +27,33 @@ public:
     float readNumber();
 
 private:
-    // Opens the next line for reading its fields; raises "Input past end of file" when
-    // there is none.
-    void openLine();
-    // Whether a character is left to read, reading the next chunk when none is.
-    bool fillChunk();
+    // Opens the next line for reading its fields once the last is read to its end.
+    void openLine()
+    {
+        if (!lineOpen_) readLine();
+    }
+    // Reads the next line; raises "Input past end of file" when there is none.
+    void readLine();
+    // Moves the characters from keptFrom on to the front of the chunk and reads more of
+    // the file behind them; whether anything was read.
+    bool readMore(std::size_t keptFrom);
     void skipBlanks();
-    // After a field: blanks, then a comma (the next field follows on this line) or the
-    // line end (the next field is taken from the next line).
-    void endField();
+    // After a field that ends at `at`: blanks, then a comma (the next field follows on
+    // this line) or the line end (the next field is taken from the next line).
+    void endField(const char* at);
     [[noreturn]] void refuse(int number, const std::string& what) const;
+    [[noreturn]] void refuseMoreFields() const;
+    [[noreturn]] void refuseNumber(std::string_view field) const;
+    [[noreturn]] void refuseTooLarge(std::string_view field) const;
 
     std::istream& input_;
+    // Holds a line whole (at most maxLineLength characters and its line end) with room
+    // to read more behind it.
     std::array<char, 4096> chunk_;
-    std::size_t chunkAt_ = 0;
+    static_assert(sizeof(chunk_) > 2 * maxLineLength);
+    std::size_t chunkAt_ = 0;  // where the next line starts
     std::size_t chunkSize_ = 0;
-    std::string line_;
+    std::string_view line_;  // the open line, in the chunk
     std::size_t at_ = 0;
     bool lineOpen_ = false;
     int lineNumber_ = 0;

@@ -63,9 +63,14 @@ void setForCalcKey(Project& project)
 
 void resetForLoad(Project& project)
 {
-    static_cast<ProjectData&>(project) = ProjectData{};
-    static_cast<EngineState&>(project) = EngineState{};
-    static_cast<ReportValues&>(project) = ReportValues{};
+    // Copied from groups made once: a group made afresh for each load is cleared and
+    // then copied, twice the work for a load of the headless tools.
+    static const ProjectData clearedData{};
+    static const EngineState clearedState{};
+    static const ReportValues clearedReport{};
+    static_cast<ProjectData&>(project) = clearedData;
+    static_cast<EngineState&>(project) = clearedState;
+    static_cast<ReportValues&>(project) = clearedReport;
 }
 
 int periodColumn(float period)

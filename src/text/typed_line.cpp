@@ -8,7 +8,6 @@ namespace quorvex::text {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view trimTrailingBlanks(std::string_view text)
 {
@@ -18,81 +17,31 @@ std::string_view trimTrailingBlanks(std::string_view text)
 
 }  // namespace
 
-namespace {
-
-// The exact powers of ten in double precision: 10^22 is the last.
-constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-}  // namespace
+std::optional<NumberPrefix> detail::readByFromChars(std::string_view text, std::size_t exponentMark)
+{
+    // from_chars reads "." as the point whatever the locale says; it takes no "+" before
+    // the number and no "D" before the exponent.
+    const std::size_t sign = text.front() == '+' ? 1 : 0;
+    const std::string_view number = text.substr(sign);
+    const std::size_t mark = exponentMark - sign;
+    double value = 0;
+    std::errc error{};
+    if (mark < number.size() && (number[mark] == 'D' || number[mark] == 'd')) {
+        std::string normalised(number);
+        normalised[mark] = 'e';
+        error = std::from_chars(normalised.data(), normalised.data() + normalised.size(), value).ec;
+    } else {
+        error = std::from_chars(number.data(), number.data() + number.size(), value).ec;
+    }
+    if (error != std::errc{}) return std::nullopt;
+    return NumberPrefix{value, text.size()};
+}
 
 std::optional<double> parseNumber(std::string_view text)
 {
-    // The digits are gathered while the form is checked. A number of at most 15 digits
-    // whose power of ten is at most 22 in size is the digits times or divided by that
-    // power: both are exact doubles, so the one operation rounds correctly, to the value
-    // from_chars gives. Any other number goes to from_chars.
-    std::size_t i = 0;
-    const bool negative = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t digits = 0;
-    std::uint64_t mantissa = 0;
-    int significant = 0;  // digits in the mantissa from the first that is not 0
-    int scale = 0;        // the power of ten of the mantissa's last digit
-    const auto takeDigit = [&](char digit, bool afterPoint) {
-        ++digits;
-        if (significant == 0 && digit == '0') {
-            if (afterPoint) --scale;
-            return;
-        }
-        // Past 15 digits the number goes to from_chars: the mantissa stops growing.
-        if (++significant <= 15) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit - '0');
-            if (afterPoint) --scale;
-        }
-    };
-    while (i < text.size() && isDigit(text[i])) takeDigit(text[i++], false);
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && isDigit(text[i])) takeDigit(text[i++], true);
-    }
-    if (digits == 0) return std::nullopt;
-    const std::size_t exponentMark = i;
-    int exponent = 0;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-        std::size_t j = i + 1;
-        const bool negativeExponent = j < text.size() && text[j] == '-';
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        const std::size_t exponentStart = j;
-        while (j < text.size() && isDigit(text[j])) {
-            if (exponent < 10000) exponent = exponent * 10 + (text[j] - '0');
-            ++j;
-        }
-        if (j == exponentStart) return std::nullopt;
-        if (negativeExponent) exponent = -exponent;
-        i = j;
-    }
-    if (i != text.size()) return std::nullopt;
-    const int power = scale + exponent;
-    if (significant <= 15 && power >= -22 && power <= 22) {
-        const auto whole = static_cast<double>(mantissa);
-        const double value = power >= 0 ? whole * powersOfTen[power] : whole / powersOfTen[-power];
-        return negative ? -value : value;
-    }
-    // from_chars reads "." as the point whatever the locale says; it takes no "+" before
-    // the number and no "D" before the exponent.
-    const std::size_t start = text.front() == '+' ? 1 : 0;
-    double value = 0;
-    std::errc error{};
-    if (exponentMark < text.size() && (text[exponentMark] == 'D' || text[exponentMark] == 'd')) {
-        std::string normalised(text.substr(start));
-        normalised[exponentMark - start] = 'e';
-        error = std::from_chars(normalised.data(), normalised.data() + normalised.size(), value).ec;
-    } else {
-        error = std::from_chars(text.data() + start, text.data() + text.size(), value).ec;
-    }
-    if (error != std::errc{}) return std::nullopt;
-    return value;
+    const auto number = parseNumberPrefix(text);
+    if (!number || number->length != text.size()) return std::nullopt;
+    return number->value;
 }
 
 namespace {

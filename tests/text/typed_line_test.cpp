@@ -82,14 +82,15 @@ TEST(ParseInputLine, NumbersReadAndWriteWithAPointWhateverTheLocale)
 }
 
 // Short numbers are read by a path of their own; every number is the double from_chars
-// reads, bit for bit: random digits (up to 17), points, signs and exponents.
+// reads, bit for bit: random digits (up to 22, past what the short path holds), points,
+// signs and exponents.
 TEST(ParseNumber, EveryNumberIsTheDoubleFromCharsReads)
 {
     std::mt19937 random(20);
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     for (int i = 0; i < 200'000; ++i) {
         std::string digits;
-        for (int d = pick(17) + 1; d > 0; --d) digits += static_cast<char>('0' + pick(10));
+        for (int d = pick(22) + 1; d > 0; --d) digits += static_cast<char>('0' + pick(10));
         std::string typed = pick(4) == 0 ? "-" : "";
         const int point = pick(static_cast<int>(digits.size()) + 2);
         typed +=
