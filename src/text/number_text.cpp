@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "text/shortest_float_text.h"
+
 namespace quorvex::text {
 
 std::string numberText(float value)
@@ -60,6 +62,9 @@ std::string numberText(float value)
 
 namespace {
 
+char* writeShortest(char* first, char* last, double value) { return std::to_chars(first, last, value).ptr; }
+char* writeShortest(char* first, char*, float value) { return writeShortestFloat(first, value); }
+
 template <typename Value>
 bool appendShortest(std::string& text, Value value)
 {
@@ -71,8 +76,8 @@ bool appendShortest(std::string& text, Value value)
         return true;
     }
     std::array<char, 32> digits;
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    text.append(digits.data(), written.ptr);
+    static_assert(digits.size() >= shortestFloatCapacity);
+    text.append(digits.data(), writeShortest(digits.data(), digits.data() + digits.size(), value));
     return true;
 }
 
