@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 // The method. For x = M × 2^p (M a 24-bit significand), in the range 2^-13 <= x < 2^46,
 // floor(log10 x) = E lies in -4..13. The closest decimal of d significant digits is
@@ -11,7 +12,7 @@
 // the closest decimal is chosen). It reads back as x when it lies strictly between the
 // ends of x's rounding interval, x ± 2^(p-1) (x - 2^(p-2) below a power of two), or
 // on an end when M is even (a tie reads back as the even significand). Reading back is
-// monotone in d, so a binary search over d = 1..9 finds the fewest digits; nine always
+// monotone in d, so a search over d = 1..9 finds the fewest digits; nine always
 // suffice (the closest lies within 10^(E-8) / 2 < 0.34 × 2^(p-2), as 10^E < 2^(p+24)).
 // Only the closest decimal of d digits is tried: where it fails, one farther away could
 // read back only at a power of two, whose lower end is the nearer, and at none of the
@@ -35,9 +36,9 @@
 namespace quorvex::text {
 namespace {
 
-// 10^0 .. 10^22, each exact in double (5^22 < 2^53).
-constexpr std::array<double, 23> powersOfTen = [] {
-    std::array<double, 23> powers{};
+// 10^0 .. 10^14, each exact in double.
+constexpr std::array<double, 15> powersOfTen = [] {
+    std::array<double, 15> powers{};
     double power = 1;
     for (double& entry : powers) {
         entry = power;
@@ -63,8 +64,8 @@ struct RoundingInterval {
     int exponent10 = 0;         // floor(log10 |x|)
 };
 
-// Whether m × 10^-s reads back as x.
-bool readsBack(const RoundingInterval& x, double m, int s)
+// Whether m × 10^-s reads back as x. (Inlined into the search's few probes.)
+[[gnu::always_inline]] inline bool readsBack(const RoundingInterval& x, double m, int s)
 {
     double candidate = m;
     double low = x.low;
@@ -75,13 +76,13 @@ bool readsBack(const RoundingInterval& x, double m, int s)
     } else {
         candidate *= powersOfTen[-s];
     }
-    if (x.endsReadBack) return low <= candidate && candidate <= high;
-    return low < candidate && candidate < high;
+    if (candidate < low || candidate > high) return false;
+    return (low < candidate && candidate < high) || x.endsReadBack;  // an end reads back for an even M
 }
 
 // The closest decimal of `digits` significant digits that reads back as x, m × 10^-s
 // with s = digits - 1 - exponent10; false when there is none.
-bool closestDecimal(const RoundingInterval& x, int digits, double& m)
+[[gnu::always_inline]] inline bool closestDecimal(const RoundingInterval& x, int digits, double& m)
 {
     const int s = digits - 1 - x.exponent10;
     const double scaled = s >= 0 ? x.value * powersOfTen[s] : x.value / powersOfTen[-s];
@@ -89,47 +90,76 @@ bool closestDecimal(const RoundingInterval& x, int digits, double& m)
     return readsBack(x, m, s);
 }
 
-// digits[0..n) of a whole number below 10^10.
-int writeDigits(std::uint32_t number, char* digits)
+// 10^0 .. 10^9 as whole numbers.
+constexpr std::array<std::uint32_t, 10> wholePowersOfTen = [] {
+    std::array<std::uint32_t, 10> powers{};
+    std::uint32_t power = 1;
+    for (std::uint32_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The nine digits of a whole number below 10^9 as text: the first eight in a word, the
+// lowest byte first, and the ninth. The first digit is a division; the other eight come
+// at once in the lanes of one 64-bit word (two lanes of four digits, four of two, eight
+// of one), each lane's quotient by a multiply and a shift that are exact for its range:
+// y / 100 = (y × 10486) >> 20 for y < 10^4 and y / 10 = (y × 103) >> 10 for y < 100,
+// no product reaching the next lane.
+struct NineDigits {
+    std::uint64_t firstEight = 0;
+    std::uint64_t ninth = 0;
+};
+
+NineDigits nineDigits(std::uint32_t number)
 {
-    char reversed[10];
-    int n = 0;
-    do {
-        reversed[n++] = static_cast<char>('0' + number % 10);
-        number /= 10;
-    } while (number != 0);
-    for (int i = 0; i < n; ++i) digits[i] = reversed[n - 1 - i];
-    return n;
+    static_assert(std::endian::native == std::endian::little, "the words are stored lowest byte first");
+    const std::uint64_t rest = number % 100'000'000;
+    std::uint64_t lanes = rest / 10'000 | (rest % 10'000) << 32;
+    std::uint64_t quotients = ((lanes * 10486) >> 20) & 0x0000007F'0000007F;
+    lanes = quotients | (lanes - quotients * 100) << 16;
+    quotients = ((lanes * 103) >> 10) & 0x000F000F'000F000F;
+    lanes = quotients | (lanes - quotients * 10) << 8;
+    lanes += 0x30303030'30303030;  // '0' in every byte
+    return {('0' + number / 100'000'000) | lanes << 8, lanes >> 56};
 }
 
-char* writeFixedFraction(char* out, const char* digits, int n, int lead)
+// The text is stored in whole words, which may reach past its end (within the
+// capacity): no byte is read back from memory.
+void store(char* at, std::uint64_t word) { std::memcpy(at, &word, 8); }
+
+// d.ddde±XX from the first n of the digits.
+char* writeScientific(char* out, const NineDigits& digits, int n, int lead)
+{
+    out[0] = static_cast<char>(digits.firstEight);
+    out[1] = '.';
+    store(out + 2, digits.firstEight >> 8 | digits.ninth << 56);
+    out += n > 1 ? n + 1 : 1;
+    const int magnitude = lead < 0 ? -lead : lead;  // at most 13 here
+    out[0] = 'e';
+    out[1] = lead < 0 ? '-' : '+';
+    out[2] = static_cast<char>('0' + magnitude / 10);
+    out[3] = static_cast<char>('0' + magnitude % 10);
+    return out + 4;
+}
+
+// The first n of the digits with the point after the first lead + 1 of them, or
+// behind zeros: 0.00ddd.
+char* writeFixedFraction(char* out, const NineDigits& digits, int n, int lead)
 {
     if (lead < 0) {
-        *out++ = '0';
-        *out++ = '.';
-        for (int i = lead + 1; i < 0; ++i) *out++ = '0';
-        for (int i = 0; i < n; ++i) *out++ = digits[i];
-        return out;
+        std::memcpy(out, "0.000000", 8);  // lead is -1 to -4 here
+        store(out + 1 - lead, digits.firstEight);
+        out[9 - lead] = static_cast<char>(digits.ninth);
+        return out + 1 - lead + n;
     }
-    for (int i = 0; i <= lead; ++i) *out++ = digits[i];
-    *out++ = '.';
-    for (int i = lead + 1; i < n; ++i) *out++ = digits[i];
-    return out;
-}
-
-char* writeScientific(char* out, const char* digits, int n, int lead)
-{
-    *out++ = digits[0];
-    if (n > 1) {
-        *out++ = '.';
-        for (int i = 1; i < n; ++i) *out++ = digits[i];
-    }
-    *out++ = 'e';
-    *out++ = lead < 0 ? '-' : '+';
-    const int magnitude = lead < 0 ? -lead : lead;  // at most 13 here
-    *out++ = static_cast<char>('0' + magnitude / 10);
-    *out++ = static_cast<char>('0' + magnitude % 10);
-    return out;
+    // lead + 1 < n <= 9 digits before the point: those after it are the word shifted
+    // by lead + 1 bytes, the ninth digit behind them.
+    store(out, digits.firstEight);
+    store(out + lead + 2, (digits.firstEight >> 8 * lead) >> 8 | digits.ninth << 8 * (7 - lead));
+    out[lead + 1] = '.';
+    return out + n + 1;
 }
 
 }  // namespace
@@ -157,35 +187,44 @@ char* tryWriteShortestFloat(char* out, float value)
     const bool reachesNext = next >= 0 ? x.value >= powersOfTen[next] : x.value * powersOfTen[-next] >= 1;
     x.exponent10 = reachesNext ? next : below;
 
-    // The fewest digits: `fewest` is known to read back, digits below `tried` do not.
-    int tried = 1;
-    int fewest = 9;
+    // The fewest digits. Most floats need 7 or 8 (a random one, or a figure of a
+    // calculation): both are tried at once, then 6 where 7 reads back, and below 6 a
+    // binary search.
     double m = 0;
-    bool haveM = false;
-    while (tried < fewest) {
-        const int digits = (tried + fewest) / 2;
+    double m8 = 0;
+    const bool seven = closestDecimal(x, 7, m);
+    const bool eight = closestDecimal(x, 8, m8);
+    int fewest = 7;
+    if (!seven) {
+        fewest = eight ? 8 : 9;
+        if (eight) m = m8;
+        else closestDecimal(x, 9, m);  // nine digits always read back
+    } else {
+        // `fewest` reads back, digits below `tried` do not.
         double candidate = 0;
-        if (closestDecimal(x, digits, candidate)) {
-            fewest = digits;
-            m = candidate;
-            haveM = true;
-        } else {
-            tried = digits + 1;
+        for (int tried = 1, digits = 6; tried < fewest; digits = (tried + fewest) / 2) {
+            if (closestDecimal(x, digits, candidate)) {
+                fewest = digits;
+                m = candidate;
+            } else {
+                tried = digits + 1;
+            }
         }
     }
-    if (!haveM) closestDecimal(x, 9, m);
 
-    // m × 10^(last) with the trailing zeros dropped (there are some only when m carried
-    // into a new digit, 10 × 10^-s), and lead the power of ten of its first digit.
-    auto whole = static_cast<std::uint32_t>(m);
+    // m × 10^(last) with its n digits, and lead the power of ten of the first. m ends in
+    // no zero (m / 10 would read back with a digit fewer) but where it carried into a
+    // new digit, 10^fewest, which is 1 × 10^(last + fewest).
     int last = x.exponent10 - fewest + 1;
-    while (whole % 10 == 0) {
-        whole /= 10;
-        ++last;
+    int n = fewest;
+    auto whole = static_cast<std::uint32_t>(m);
+    if (m == powersOfTen[fewest]) {
+        whole = 1;
+        n = 1;
+        last += fewest;
     }
-    char digits[10];
-    const int n = writeDigits(whole, digits);
     const int lead = last + n - 1;
+    const NineDigits digits = nineDigits(whole * wholePowersOfTen[9 - n]);  // the n digits first
 
     const int scientificLength = n + (n > 1 ? 1 : 0) + 4;
     const int fixedLength = lead < 0 ? n + 1 - lead : (n > lead + 1 ? n + 1 : lead + 1);
@@ -196,6 +235,7 @@ char* tryWriteShortestFloat(char* out, float value)
     // decimal's digits padded with zeros may differ from x's above 2^24).
     return std::to_chars(out, out + shortestFloatCapacity, static_cast<std::uint64_t>(x.value)).ptr;
 }
+
 
 char* writeShortestFloat(char* out, float value)
 {

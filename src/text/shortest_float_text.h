@@ -8,8 +8,9 @@
 
 namespace quorvex::text {
 
-// Room enough for any float: "-1.1754944e-38" and the like.
-inline constexpr std::size_t shortestFloatCapacity = 16;
+// The room the writer needs: a text has at most 15 characters ("-1.1754944e-38"), and
+// the writer copies whole words past its end.
+inline constexpr std::size_t shortestFloatCapacity = 24;
 
 // Writes the text at out (shortestFloatCapacity characters of room) and returns its end.
 char* writeShortestFloat(char* out, float value);
