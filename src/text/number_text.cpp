@@ -1,11 +1,13 @@
 #include "text/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "text/shortest_float_text.h"
 
@@ -62,22 +64,32 @@ std::string numberText(float value)
 
 namespace {
 
-char* writeShortest(char* first, char* last, double value) { return std::to_chars(first, last, value).ptr; }
-char* writeShortest(char* first, char*, float value) { return writeShortestFloat(first, value); }
+// The digits of a finite, nonzero number: the float writer (the library's text, faster)
+// and the library's own for a double.
+static_assert(shortestTextRoom >= shortestFloatCapacity);
+char* writeDigits(char* first, float value) { return writeShortestFloat(first, value); }
+char* writeDigits(char* first, double value) { return std::to_chars(first, first + shortestTextRoom, value).ptr; }
+
+template <typename Value>
+char* writeShortest(char* first, Value value)
+{
+    if (!std::isfinite(value)) return nullptr;
+    // "-0" reads back as the integer 0 in JSON and in most CSV readers: the sign is kept
+    // by a point.
+    if (value == 0 && std::signbit(value)) {
+        constexpr std::string_view negativeZero = "-0.0";
+        return std::copy(negativeZero.begin(), negativeZero.end(), first);
+    }
+    return writeDigits(first, value);
+}
 
 template <typename Value>
 bool appendShortest(std::string& text, Value value)
 {
-    if (!std::isfinite(value)) return false;
-    // "-0" reads back as the integer 0 in JSON and in most CSV readers: the sign is kept
-    // by a point.
-    if (value == 0 && std::signbit(value)) {
-        text += "-0.0";
-        return true;
-    }
-    std::array<char, 32> digits;
-    static_assert(digits.size() >= shortestFloatCapacity);
-    text.append(digits.data(), writeShortest(digits.data(), digits.data() + digits.size(), value));
+    std::array<char, shortestTextRoom> digits;
+    char* end = writeShortest(digits.data(), value);
+    if (!end) return false;
+    text.append(digits.data(), end);
     return true;
 }
 
@@ -95,6 +107,8 @@ std::string shortestText(float value) { return shortest(value); }
 std::string shortestText(double value) { return shortest(value); }
 bool appendShortestText(std::string& text, float value) { return appendShortest(text, value); }
 bool appendShortestText(std::string& text, double value) { return appendShortest(text, value); }
+char* writeShortestText(char* first, float value) { return writeShortest(first, value); }
+char* writeShortestText(char* first, double value) { return writeShortest(first, value); }
 
 double shortestDouble(float value)
 {
