@@ -21,15 +21,17 @@
 // Every step is exact in double, so no number is left undecided in the range (-13 <= s
 // <= 12):
 // - s >= 0: x × 10^s = M × 5^s × 2^(p+s) with 5^s < 2^28 fits in 53 bits, so the
-//   product is exact. The ends have at most 25 significant bits ((2M ± 1), 4M - 1), so
-//   the ends times 10^s are exact too, and m is compared with them.
+//   product is exact, and m is the nearest whole number, ties to even.
 // - s < 0 (k = -s): x / 10^k = a / b with a = M × 2^max(p, 0) < 2^46 and
 //   b = 10^k × 2^max(-p, 0). Its distance to a half-way point between whole numbers is
 //   0 or at least 1/(2b); the division errs by at most (a/b) × 2^-53 < 1/(2b), so the
 //   quotient lies on the same side of every half-way point, and an exact half (below
 //   2^30) is a double that the division returns as it is: m is the nearest, ties to
-//   even. m × 10^k is a whole number at most 10^(E+1) <= 10^14 < 2^53: exact, and it is
-//   compared with the ends themselves.
+//   even.
+// - The comparison is at the scale B = max(7 - E, 0) of 8 digits, 0 from E = 8: the
+//   ends have at most 25 significant bits ((2M ± 1), 4M - 1), and times 10^B (5^B <
+//   2^26) they are exact; a candidate m × 10^(B - s) of 8 digits or fewer is a whole
+//   number at most 10^8, or from E = 8 at most 10^(E+1) <= 10^14 < 2^53: exact too.
 // Outside the range (and for zero, denormals and values that are not finite) the library
 // writes the text.
 
@@ -55,39 +57,35 @@ double roundToWhole(double t)
     return (t + noFraction) - noFraction;
 }
 
-// |x| and the ends of the interval of values that round to it, all exact doubles.
+// |x|, and the least and the greatest double times 10^-scale that read back as x.
 struct RoundingInterval {
     double value = 0;
     double low = 0;
     double high = 0;
-    bool endsReadBack = false;  // M even: a value on an end reads back as x
-    int exponent10 = 0;         // floor(log10 |x|)
+    int scale = 0;       // max(7 - exponent10, 0): the probes of 8 digits and fewer compare at it
+    int exponent10 = 0;  // floor(log10 |x|)
 };
 
-// Whether m × 10^-s reads back as x. (Inlined into the search's few probes.)
-[[gnu::always_inline]] inline bool readsBack(const RoundingInterval& x, double m, int s)
+// The double next to a positive one, up or down.
+double nextDouble(double value, int step)
 {
-    double candidate = m;
-    double low = x.low;
-    double high = x.high;
-    if (s >= 0) {
-        low *= powersOfTen[s];
-        high *= powersOfTen[s];
-    } else {
-        candidate *= powersOfTen[-s];
-    }
-    if (candidate < low || candidate > high) return false;
-    return (low < candidate && candidate < high) || x.endsReadBack;  // an end reads back for an even M
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) + static_cast<std::uint64_t>(step));
 }
 
-// The closest decimal of `digits` significant digits that reads back as x, m × 10^-s
-// with s = digits - 1 - exponent10; false when there is none.
-[[gnu::always_inline]] inline bool closestDecimal(const RoundingInterval& x, int digits, double& m)
+// m, the nearest whole number to x × 10^s, s = digits - 1 - exponent10.
+[[gnu::always_inline]] inline double closestWhole(const RoundingInterval& x, int digits)
 {
     const int s = digits - 1 - x.exponent10;
-    const double scaled = s >= 0 ? x.value * powersOfTen[s] : x.value / powersOfTen[-s];
-    m = roundToWhole(scaled);
-    return readsBack(x, m, s);
+    return roundToWhole(s >= 0 ? x.value * powersOfTen[s] : x.value / powersOfTen[-s]);
+}
+
+// The closest decimal m × 10^-s of `digits` <= 8 significant digits; whether it reads
+// back as x. (Inlined into the search's few probes.)
+[[gnu::always_inline]] inline bool closestDecimal(const RoundingInterval& x, int digits, double& m)
+{
+    m = closestWhole(x, digits);
+    const double candidate = m * powersOfTen[x.scale - (digits - 1 - x.exponent10)];
+    return x.low <= candidate && candidate <= x.high;
 }
 
 // 10^0 .. 10^9 as whole numbers.
@@ -175,10 +173,6 @@ char* tryWriteShortestFloat(char* out, float value)
     x.value = std::bit_cast<float>(bits & 0x7FFFFFFF);
     // Half a unit in the last place, 2^(p-1) with p = binaryExponent - 23.
     const double halfUnit = std::bit_cast<double>(static_cast<std::uint64_t>(1023 + binaryExponent - 24) << 52);
-    x.endsReadBack = (fraction & 1) == 0;
-    // Below a power of two the next float down is half as far.
-    x.low = x.value - (fraction == 0 ? halfUnit / 2 : halfUnit);
-    x.high = x.value + halfUnit;
     // floor(binaryExponent × log10 2) (1233 / 2^12 is close enough here); log10 x is
     // below (binaryExponent + 1) × log10 2, so E is that or one more. x × 10^j is exact
     // for the j <= 3 needed.
@@ -186,19 +180,23 @@ char* tryWriteShortestFloat(char* out, float value)
     const int next = below + 1;
     const bool reachesNext = next >= 0 ? x.value >= powersOfTen[next] : x.value * powersOfTen[-next] >= 1;
     x.exponent10 = reachesNext ? next : below;
+    x.scale = x.exponent10 < 7 ? 7 - x.exponent10 : 0;
+    // Below a power of two the next float down is half as far. The ends themselves read
+    // back for an even M; for an odd one the doubles next to them are the last inside.
+    x.low = (x.value - (fraction == 0 ? halfUnit / 2 : halfUnit)) * powersOfTen[x.scale];
+    x.high = (x.value + halfUnit) * powersOfTen[x.scale];
+    if (fraction & 1) {
+        x.low = nextDouble(x.low, 1);
+        x.high = nextDouble(x.high, -1);
+    }
 
     // The fewest digits. Most floats need 7 or 8 (a random one, or a figure of a
-    // calculation): both are tried at once, then 6 where 7 reads back, and below 6 a
-    // binary search.
+    // calculation): 7 is tried first, then 8 (and 9) or 6, and below 6 a binary search.
     double m = 0;
-    double m8 = 0;
-    const bool seven = closestDecimal(x, 7, m);
-    const bool eight = closestDecimal(x, 8, m8);
     int fewest = 7;
-    if (!seven) {
-        fewest = eight ? 8 : 9;
-        if (eight) m = m8;
-        else closestDecimal(x, 9, m);  // nine digits always read back
+    if (!closestDecimal(x, 7, m)) {
+        fewest = closestDecimal(x, 8, m) ? 8 : 9;
+        if (fewest == 9) m = closestWhole(x, 9);  // nine digits always read back
     } else {
         // `fewest` reads back, digits below `tried` do not.
         double candidate = 0;
