@@ -22,8 +22,8 @@ std::vector<float> jsonLineFloats()
     std::vector<float> floats;
     for (std::size_t at = 0; at < line.size(); ++at) {
         const char c = line[at];
-        if (!(c == '-' || (c >= '0' && c <= '9')) || (at > 0 && line[at - 1] != ',' && line[at - 1] != '[' &&
-                                                      line[at - 1] != ':'))
+        if (!(c == '-' || (c >= '0' && c <= '9')) ||
+            (at > 0 && line[at - 1] != ',' && line[at - 1] != '[' && line[at - 1] != ':'))
             continue;
         float number = 0;
         const auto read = std::from_chars(line.data() + at, line.data() + line.size(), number);

@@ -234,7 +234,6 @@ char* tryWriteShortestFloat(char* out, float value)
     return std::to_chars(out, out + shortestFloatCapacity, static_cast<std::uint64_t>(x.value)).ptr;
 }
 
-
 char* writeShortestFloat(char* out, float value)
 {
     if (char* end = tryWriteShortestFloat(out, value)) return end;

@@ -33,13 +33,12 @@ TEST(ShortestFloatProof, EveryBitPatternIsTheLibrarys)
     }
     for (std::thread& worker : workers) worker.join();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    std::printf("every float: %llu cases, %llu written by the writer, %llu left to std::to_chars "
-                "(%llu of them inside its range), %llu differences, %.1f s on %llu threads\n",
-                static_cast<unsigned long long>(total.cases),
-                static_cast<unsigned long long>(total.cases - total.fallbacks),
-                static_cast<unsigned long long>(total.fallbacks), static_cast<unsigned long long>(total.undecided),
-                static_cast<unsigned long long>(total.differences), seconds.count(),
-                static_cast<unsigned long long>(threads));
+    std::printf(
+        "every float: %llu cases, %llu written by the writer, %llu left to std::to_chars "
+        "(%llu of them inside its range), %llu differences, %.1f s on %llu threads\n",
+        static_cast<unsigned long long>(total.cases), static_cast<unsigned long long>(total.cases - total.fallbacks),
+        static_cast<unsigned long long>(total.fallbacks), static_cast<unsigned long long>(total.undecided),
+        static_cast<unsigned long long>(total.differences), seconds.count(), static_cast<unsigned long long>(threads));
     EXPECT_EQ(total.cases, std::uint64_t{1} << 32);
     EXPECT_EQ(total.differences, 0u) << total.firstDifferences;
     EXPECT_EQ(total.undecided, 0u);

@@ -28,14 +28,26 @@ std::string written(float value)
 TEST(ShortestFloatText, ChoosesTheShorterNotationFixedOnATie)
 {
     const std::pair<float, const char*> cases[] = {
-        {0.1f, "0.1"},          {0.001f, "0.001"},        {1e-4f, "1e-04"},        {1.5e-4f, "0.00015"},
-        {1e-5f, "1e-05"},       {10000.0f, "10000"},      {1e5f, "1e+05"},         {1.2e6f, "1200000"},
-        {2e6f, "2e+06"},        {123456792.0f, "123456792"},  // a whole number: its exact digits
-        {1.2345679e13f, "1.2345679e+13"}, {99999997952.0f, "1e+11"}, {-0.7322434f, "-0.7322434"},
-        {0.011364535f, "0.011364535"},    {1.0f, "1"},             {16777216.0f, "16777216"},
+        {0.1f, "0.1"},
+        {0.001f, "0.001"},
+        {1e-4f, "1e-04"},
+        {1.5e-4f, "0.00015"},
+        {1e-5f, "1e-05"},
+        {10000.0f, "10000"},
+        {1e5f, "1e+05"},
+        {1.2e6f, "1200000"},
+        {2e6f, "2e+06"},
+        {123456792.0f, "123456792"},  // a whole number: its exact digits
+        {1.2345679e13f, "1.2345679e+13"},
+        {99999997952.0f, "1e+11"},
+        {-0.7322434f, "-0.7322434"},
+        {0.011364535f, "0.011364535"},
+        {1.0f, "1"},
+        {16777216.0f, "16777216"},
         // 1.269e9 and 1.271e9 lie on an end of these floats' intervals: a tie, read back
         // as the even significand, the second's and not the first's.
-        {1269000064.0f, "1269000064"},    {1271000064.0f, "1.271e+09"},
+        {1269000064.0f, "1269000064"},
+        {1271000064.0f, "1.271e+09"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(written(value), text) << value;
 }
@@ -49,7 +61,8 @@ std::vector<std::uint32_t> edgePatterns()
     for (int k = -45; k <= 38; ++k) centres.push_back(std::pow(10.0f, static_cast<float>(k)));
     for (int k = -149; k <= 127; ++k) centres.push_back(std::ldexp(1.0f, k));
     // Values written with nine digits and with the most zeros after the point.
-    for (float value : {0.33333334f, 0.000123456789f, 1.00000012f, 9.99999944e-5f, 7.03687e13f}) centres.push_back(value);
+    for (float value : {0.33333334f, 0.000123456789f, 1.00000012f, 9.99999944e-5f, 7.03687e13f})
+        centres.push_back(value);
 
     std::vector<std::uint32_t> patterns;
     for (float centre : centres) {
