@@ -1,6 +1,7 @@
 // The benchmark program's main: runs the benchmarks with the console's report, then
 // prints the ratios the engine is held to: a rate-of-return calculation against 11
-// formulajs IRRs, a pass against its floor, and today's engine against the earlier one.
+// formulajs IRRs, a pass against its floor, today's engine against the earlier one, and
+// the float writer against std::to_chars.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -30,6 +31,7 @@ public:
         std::printf("\nRatios (real time, the fastest repetition of each):\n");
         ratio("fullCalculation/rateOfReturn/today", "formulajsElevenIrrs", "at most 0.30");
         ratio("onePass/today", "dependentAddsOfAPass", "at most 3");
+        ratio("shortestFloatText/writer", "shortestFloatText/toChars", "the float writer / std::to_chars");
         for (const char* name :
              {"fullCalculation/rateOfReturn", "fullCalculation/lifeCycle", "fullCalculation/presentValue", "onePass"})
             ratio(std::string(name) + "/today", std::string(name) + "/before", "today / before");

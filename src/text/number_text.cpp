@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "text/shortest_float_text.h"
+
 namespace quorvex::text {
 
 std::string numberText(float value)
@@ -62,6 +64,12 @@ std::string numberText(float value)
 
 namespace {
 
+// The digits of a finite, nonzero number: the float writer (the library's text, faster)
+// and the library's own for a double.
+static_assert(shortestTextRoom >= shortestFloatCapacity);
+char* writeDigits(char* first, float value) { return writeShortestFloat(first, value); }
+char* writeDigits(char* first, double value) { return std::to_chars(first, first + shortestTextRoom, value).ptr; }
+
 template <typename Value>
 char* writeShortest(char* first, Value value)
 {
@@ -72,7 +80,7 @@ char* writeShortest(char* first, Value value)
         constexpr std::string_view negativeZero = "-0.0";
         return std::copy(negativeZero.begin(), negativeZero.end(), first);
     }
-    return std::to_chars(first, first + shortestTextRoom, value).ptr;
+    return writeDigits(first, value);
 }
 
 template <typename Value>
