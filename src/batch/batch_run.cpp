@@ -186,7 +186,8 @@ Rendered Batch::render(ProjectOutcome outcome) const
     rendered.status = outcome.status;
     rendered.writeFailed = !outcome.writeErrors.empty();
     if (options_.json) {
-        rendered.out = exports::jsonLine(outcome) + "\n";
+        rendered.out = exports::jsonLine(outcome);
+        rendered.out += '\n';
     } else {
         rendered.out = summaryRow(outcome, fileWidth_);
         if (outcome.solve) rendered.out += solveText(*outcome.solve);

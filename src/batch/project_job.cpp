@@ -47,7 +47,9 @@ void failAfterCalculation(ProjectOutcome& outcome, std::string text)
 void calculate(ProjectOutcome& outcome)
 {
     try {
-        outcome.calculation = analysis::calculate(outcome.project);
+        // Into the result the outcome holds, in place: a project is some 30 KB to copy.
+        outcome.calculation.calculated = outcome.project;
+        analysis::calculateInPlace(outcome.calculation);
     } catch (const model::RunTimeError& error) {
         outcome.status = ProjectStatus::cantCompute;
         outcome.errorNumber = error.number();
@@ -104,7 +106,7 @@ void analyseProject(ProjectOutcome& outcome, const BatchOptions& options,
     if (!isCalculated(outcome.status)) return;
     // Every view of the results starts with the report values, so the figures written
     // are those the reports show.
-    outcome.project = report::preparedForViews(outcome.project);
+    report::prepareForViews(outcome.project);
     outcome.metrics = analysis::decisionMetrics(analysis::cashFlowsOf(outcome.project));
     writeReports(outcome, options);
     solveFactors(outcome, loaded, options);

@@ -1,12 +1,15 @@
 #include "exports/json_line.h"
 
+#include <algorithm>
 #include <span>
+#include <vector>
 
 #include "exports/json_writer.h"
 #include "exports/result_figures.h"
 #include "exports/risk_json.h"
 #include "exports/schema.h"
 #include "exports/solve_json.h"
+#include "model/period_extension.h"
 #include "model/project_fields.h"
 #include "report/report_values.h"
 #include "text/cp437.h"
@@ -45,12 +48,31 @@ void writeValues(JsonWriter& json, const model::Project& project)
     json.endObject();
 }
 
-// Periods 0 to analysisPeriods, in dollars.
+// Periods 0 to analysisPeriods, in dollars. A series the same to the bit as an earlier
+// one (the net and the operating revenues, a series of zeros) takes its text.
 void writePeriods(JsonWriter& json, const model::Project& project)
 {
+    struct Written {
+        std::vector<float> table;
+        std::size_t start;
+        std::size_t length;
+    };
+    std::vector<Written> written;
     json.key("periods").beginObject();
-    for (const model::Field<model::Series>& field : model::seriesFields())
-        json.key(schemaName(field.name)).values(periodTable(project, field));
+    for (const model::Field<model::Series>& field : model::seriesFields()) {
+        std::vector<float> table = periodTable(project, field);
+        json.key(schemaName(field.name));
+        const auto same = std::find_if(written.begin(), written.end(), [&](const Written& earlier) {
+            return sameBits<float>(earlier.table, table);
+        });
+        if (same != written.end()) {
+            json.repeat(same->start, same->length);
+        } else {
+            const std::size_t start = json.text().size();
+            json.values(table);
+            written.push_back({std::move(table), start, json.text().size() - start});
+        }
+    }
     json.endObject();
 }
 
@@ -93,7 +115,11 @@ void writeResults(JsonWriter& json, const ProjectOutcome& outcome)
 
 std::string jsonLine(const ProjectOutcome& outcome)
 {
-    JsonWriter json;
+    // A line holds about ten characters a number of its period tables, and some 16 KB
+    // besides (the profile of the rate, the break-even points, the values); the room
+    // includes the caller's line end.
+    const std::size_t periods = outcome.loaded ? static_cast<std::size_t>(model::periodsUpTo(outcome.project.analysisPeriods)) + 1 : 0;
+    JsonWriter json(16384 + 10 * periods * model::seriesFields().size());
     json.beginObject();
     json.key("file").value(outcome.task.file);
     json.key("title");
@@ -116,7 +142,7 @@ std::string jsonLine(const ProjectOutcome& outcome)
     if (outcome.solve) writeSolve(json.key("solve"), *outcome.solve);
     if (outcome.risk) writeRisk(json.key("risk"), *outcome.risk);
     json.endObject();
-    return json.text();
+    return std::move(json).take();
 }
 
 }  // namespace quorvex::exports

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 #include <charconv>
+#include <cstring>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -13,19 +15,8 @@
 namespace quorvex::exports {
 namespace {
 
-template <typename Number>
-void appendNumber(std::string& text, Number number)
-{
-    if (!text::appendShortestText(text, number)) text += "null";
-}
-
-template <typename Whole>
-void appendWhole(std::string& text, Whole number)
-{
-    std::array<char, 24> digits;
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-    text.append(digits.data(), written.ptr);
-}
+// The digits of a whole number, at most.
+constexpr std::size_t wholeRoom = 24;
 
 // Printable ASCII without a quote or backslash: written as it is, without the escaping.
 bool needsNoEscape(std::string_view text)
@@ -35,22 +26,59 @@ bool needsNoEscape(std::string_view text)
 
 }  // namespace
 
+void JsonWriter::grow(std::size_t length) { text_.resize(std::max(2 * text_.size(), used_ + length + 256)); }
+
+void JsonWriter::append(std::string_view part)
+{
+    if (part.empty()) return;
+    std::memcpy(room(part.size()), part.data(), part.size());
+    used_ += part.size();
+}
+
+void JsonWriter::append(char character)
+{
+    *room(1) = character;
+    ++used_;
+}
+
+void JsonWriter::appendCopy(std::size_t start, std::size_t length)
+{
+    if (length == 0) return;
+    char* to = room(length);
+    std::memcpy(to, text_.data() + start, length);
+    used_ += length;
+}
+
+template <typename Number>
+void JsonWriter::appendNumber(Number number)
+{
+    char* first = room(std::max(text::shortestTextRoom, wholeRoom));
+    char* end;
+    if constexpr (std::is_floating_point_v<Number>) {
+        end = text::writeShortestText(first, number);
+        if (!end) end = std::copy_n("null", 4, first);
+    } else {
+        end = std::to_chars(first, first + wholeRoom, number).ptr;
+    }
+    used_ = static_cast<std::size_t>(end - text_.data());
+}
+
 void JsonWriter::separate()
 {
-    if (!first_) text_ += ',';
+    if (!first_) append(',');
     first_ = false;
 }
 
 void JsonWriter::open(char bracket)
 {
     separate();
-    text_ += bracket;
+    append(bracket);
     first_ = true;
 }
 
 void JsonWriter::close(char bracket)
 {
-    text_ += bracket;
+    append(bracket);
     first_ = false;
 }
 
@@ -81,7 +109,7 @@ JsonWriter& JsonWriter::endArray()
 JsonWriter& JsonWriter::key(std::string_view name)
 {
     value(name);
-    text_ += ':';
+    append(':');
     // The member's value follows the colon without a comma.
     first_ = true;
     return *this;
@@ -90,35 +118,35 @@ JsonWriter& JsonWriter::key(std::string_view name)
 JsonWriter& JsonWriter::value(float number)
 {
     separate();
-    appendNumber(text_, number);
+    appendNumber(number);
     return *this;
 }
 
 JsonWriter& JsonWriter::value(double number)
 {
     separate();
-    appendNumber(text_, number);
+    appendNumber(number);
     return *this;
 }
 
 JsonWriter& JsonWriter::value(int number)
 {
     separate();
-    appendWhole(text_, number);
+    appendNumber(number);
     return *this;
 }
 
 JsonWriter& JsonWriter::value(std::size_t number)
 {
     separate();
-    appendWhole(text_, number);
+    appendNumber(number);
     return *this;
 }
 
 JsonWriter& JsonWriter::value(bool truth)
 {
     separate();
-    text_ += truth ? "true" : "false";
+    append(truth ? "true" : "false");
     return *this;
 }
 
@@ -126,11 +154,11 @@ JsonWriter& JsonWriter::value(std::string_view text)
 {
     separate();
     if (needsNoEscape(text)) {
-        text_ += '"';
-        text_ += text;
-        text_ += '"';
+        append('"');
+        append(text);
+        append('"');
     } else {
-        text_ += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        append(nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
     return *this;
 }
@@ -138,7 +166,21 @@ JsonWriter& JsonWriter::value(std::string_view text)
 JsonWriter& JsonWriter::null()
 {
     separate();
-    text_ += "null";
+    append("null");
+    return *this;
+}
+
+JsonWriter& JsonWriter::json(std::string_view value)
+{
+    separate();
+    append(value);
+    return *this;
+}
+
+JsonWriter& JsonWriter::repeat(std::size_t start, std::size_t length)
+{
+    separate();
+    appendCopy(start, length);
     return *this;
 }
 
@@ -151,15 +193,15 @@ JsonWriter& JsonWriter::values(std::span<const float> numbers)
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         separate();
         const float number = numbers[i];
-        const std::size_t start = text_.size();
+        const std::size_t start = used_;
         if (i > 0 && std::bit_cast<std::uint32_t>(number) == std::bit_cast<std::uint32_t>(numbers[i - 1]))
-            text_.append(text_, previousStart, previousLength);
+            appendCopy(previousStart, previousLength);
         else if (std::bit_cast<std::uint32_t>(number) == 0)
-            text_ += '0';
+            append('0');
         else
-            appendNumber(text_, number);
+            appendNumber(number);
         previousStart = start;
-        previousLength = text_.size() - start;
+        previousLength = used_ - start;
     }
     return endArray();
 }

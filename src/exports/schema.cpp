@@ -1,5 +1,6 @@
 #include "exports/schema.h"
 
+#include <algorithm>
 #include <cctype>
 #include <unordered_map>
 
@@ -94,18 +95,19 @@ std::vector<float> periodTable(const Project& project, const Field<Series>& fiel
 {
     const int periods = model::periodsUpTo(project.analysisPeriods);
     const Series& series = project.*field.member;
-    std::vector<float> table{outlayRow(project, field.member)};
-    for (int p = 1; p <= periods; ++p) {
-        const float value = series[static_cast<std::size_t>(p)];
-        if (field.member == &Project::cumulativeNetCashFlow)
-            // The running sum in dollars, as the engine adds it before it keeps thousands.
-            table.push_back(table.back() + project.afterTaxNetCashFlow[static_cast<std::size_t>(p)]);
-        else if (heldInThousands(field.member))
-            // In double, so that the dollars are the float nearest to 1000 times the thousands.
-            table.push_back(static_cast<float>(1000.0 * value));
-        else
-            table.push_back(value);
-    }
+    std::vector<float> table(static_cast<std::size_t>(periods) + 1);
+    table[0] = outlayRow(project, field.member);
+    const auto dollarsOf = [&](auto dollars) {
+        for (std::size_t p = 1; p < table.size(); ++p) table[p] = dollars(p);
+    };
+    if (field.member == &Project::cumulativeNetCashFlow)
+        // The running sum in dollars, as the engine adds it before it keeps thousands.
+        dollarsOf([&](std::size_t p) { return table[p - 1] + project.afterTaxNetCashFlow[p]; });
+    else if (heldInThousands(field.member))
+        // In double, so that the dollars are the float nearest to 1000 times the thousands.
+        dollarsOf([&](std::size_t p) { return static_cast<float>(1000.0 * series[p]); });
+    else
+        std::copy(series.begin() + 1, series.begin() + static_cast<std::ptrdiff_t>(table.size()), table.begin() + 1);
     return table;
 }
 

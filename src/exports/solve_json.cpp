@@ -88,7 +88,16 @@ void writeRatesOfReturn(JsonWriter& json, const analysis::RatesOfReturn& rates, 
         npv.push_back(point.npv);
     }
     json.key("rate");
-    numbers(json, rate);
+    // The profile's rates are one grid for every project: their text is made once a thread.
+    thread_local std::vector<double> gridRates;
+    thread_local std::string gridText;
+    if (!sameBits<double>(rate, gridRates)) {
+        JsonWriter grid;
+        numbers(grid, rate);
+        gridText = std::move(grid).take();
+        gridRates = rate;
+    }
+    json.json(gridText);
     json.key("npv");
     numbers(json, npv);
     json.endObject();

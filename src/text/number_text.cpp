@@ -1,11 +1,13 @@
 #include "text/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace quorvex::text {
 
@@ -61,18 +63,25 @@ std::string numberText(float value)
 namespace {
 
 template <typename Value>
-bool appendShortest(std::string& text, Value value)
+char* writeShortest(char* first, Value value)
 {
-    if (!std::isfinite(value)) return false;
+    if (!std::isfinite(value)) return nullptr;
     // "-0" reads back as the integer 0 in JSON and in most CSV readers: the sign is kept
     // by a point.
     if (value == 0 && std::signbit(value)) {
-        text += "-0.0";
-        return true;
+        constexpr std::string_view negativeZero = "-0.0";
+        return std::copy(negativeZero.begin(), negativeZero.end(), first);
     }
-    std::array<char, 32> digits;
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    text.append(digits.data(), written.ptr);
+    return std::to_chars(first, first + shortestTextRoom, value).ptr;
+}
+
+template <typename Value>
+bool appendShortest(std::string& text, Value value)
+{
+    std::array<char, shortestTextRoom> digits;
+    char* end = writeShortest(digits.data(), value);
+    if (!end) return false;
+    text.append(digits.data(), end);
     return true;
 }
 
@@ -90,6 +99,8 @@ std::string shortestText(float value) { return shortest(value); }
 std::string shortestText(double value) { return shortest(value); }
 bool appendShortestText(std::string& text, float value) { return appendShortest(text, value); }
 bool appendShortestText(std::string& text, double value) { return appendShortest(text, value); }
+char* writeShortestText(char* first, float value) { return writeShortest(first, value); }
+char* writeShortestText(char* first, double value) { return writeShortest(first, value); }
 
 double shortestDouble(float value)
 {

@@ -1,6 +1,7 @@
 // The texts of numbers: the program's own free form and the machine-readable form.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace quorvex::text {
@@ -19,6 +20,11 @@ std::string shortestText(double value);
 // numbers); false, appending nothing, for a value that is not finite.
 bool appendShortestText(std::string& text, float value);
 bool appendShortestText(std::string& text, double value);
+// shortestText written at `first`, which has room for shortestTextRoom characters; the
+// end of what was written, or nullptr (nothing written) for a value that is not finite.
+inline constexpr std::size_t shortestTextRoom = 32;
+char* writeShortestText(char* first, float value);
+char* writeShortestText(char* first, double value);
 // The double that shortestText(value) reads as, whatever the locale (0.28 for 0.28f, not
 // 0.2800000011920929): how a float goes to Python and into a chart. A value that is not
 // finite comes back as it is.

@@ -11,7 +11,10 @@
 #include "analysis/calculation_run.h"
 #include "analysis/decision_metrics.h"
 #include "analysis/loaded_project.h"
+#include "batch/project_job.h"
 #include "batch_fixture.h"
+#include "exports/json_line.h"
+#include "exports/json_writer.h"
 #include "exports/schema.h"
 #include "model/period_extension.h"
 #include "model/project_fields.h"
@@ -109,6 +112,28 @@ TEST(JsonLines, PeriodTablesStartWithTheOutlayAndHoldDollars)
     }
     EXPECT_EQ(line["labels"]["other_income"], "VAN SALES");
     EXPECT_EQ(line["labels"]["cumulative_net_cash_flow"], "ACUM NET CASH FLOW");
+}
+
+// A series the same to the bit as an earlier one takes its text; one that differs only in
+// the sign of a zero does not (0 and -0.0 read back differently).
+TEST(JsonLines, EachSeriesIsItsOwnNumbersWhereSeriesRepeatOrDifferOnlyInTheSignOfZero)
+{
+    ProjectOutcome outcome;
+    outcome.task = {"FLEET.DTA", "FLEET"};
+    outcome.project = analysis::loadProject(testing::samplePath("FLEET.DTA"));
+    outcome.loaded = true;
+    BatchOptions options;
+    options.json = true;
+    analyseProject(outcome, options);
+    model::Project& project = outcome.project;
+    project.taxCreditsEntered = project.taxDebitsEntered;
+    project.taxCreditsEntered[3] = -0.0f;
+    const std::string line = exports::jsonLine(outcome);
+    for (const model::Field<model::Series>& field : model::seriesFields()) {
+        const std::string series = "\"" + exports::schemaName(field.name) + "\":" +
+                                   std::string(exports::JsonWriter().values(exports::periodTable(project, field)).text());
+        EXPECT_NE(line.find(series), std::string::npos) << series;
+    }
 }
 
 TEST(JsonLines, ThePeriodUnitNamesTheProjectsTimeUnit)
