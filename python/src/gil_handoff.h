@@ -1,16 +1,19 @@
-// Releases the GIL for a short piece of C++ work and takes it back without a thread
-// falling asleep on it where it can be helped.
+// Releases the GIL for a piece of C++ work and takes it back without a thread falling
+// asleep on the GIL where that can be helped. The module lets go of the GIL only
+// through it.
 //
 // A thread that takes the GIL back while another holds it sleeps on the interpreter's
-// condition variable and is woken when the holder lets go; waking a sleeping thread
-// takes tens of microseconds, more than a short calculation. Threads calculating side
-// by side would then spend most of their time waking each other. So the module's
-// threads keep a claim of their own beside the GIL: a thread that leaves Python here
-// gives up its claim once it has let go of the GIL, and a thread that comes back waits
-// for the claim, spinning for at most a wake-up's time, before it takes the GIL; the
-// GIL is then free, or about to be, and it rarely sleeps. The claim only decides who
-// asks first: the GIL alone guards the interpreter, so a claim that is out of date
-// (its thread let go of the GIL elsewhere) costs one spin, never correctness.
+// condition variable until the holder lets go, and waking it takes tens of
+// microseconds, longer than a small calculation: threads calculating side by side would
+// spend most of their time waking each other. So the module's threads keep a claim
+// beside the GIL. A thread holds the claim from taking the GIL back until it next lets
+// go of the GIL here, and gives the claim up only after that. A thread coming back
+// takes the claim first, then the GIL, which is then free or about to be: it spins
+// while the claim passes from thread to thread, and sleeps on the claim (not on the
+// GIL) when one holder keeps it longer than a wake-up takes; after a millisecond it
+// takes the GIL as any thread does. The claim only decides who asks first: the GIL
+// alone guards the interpreter, so a claim that is out of date costs time, never
+// correctness.
 #pragma once
 
 #include <Python.h>

@@ -104,7 +104,7 @@ py::str reportOf(const Result& result, const std::string& kind)
     const report::ReportForm form = reportForm(kind);
     std::string text;
     {
-        py::gil_scoped_release released;
+        const ReleasedGil released;
         text = analysis::reportText(*result.project, form);
     }
     return decodeCp437(text);
