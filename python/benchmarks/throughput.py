@@ -111,15 +111,19 @@ def main() -> None:
     parser.add_argument("--batch", help="the quorvex-batch program, measured on the same files")
     parser.add_argument("--threads", type=int, default=len(os.sched_getaffinity(0)), help="threads side by side")
     parser.add_argument("--repetitions", type=int, default=5, help="timings of each thread count")
+    parser.add_argument("--threads-only", action="store_true", help="only the threads: no files, cluster or import")
     arguments = parser.parse_args()
     workers = arguments.threads
     projects = variants(arguments.count)
     long = [long_project()] * (arguments.count // 10)
-    print(f"import quorvex: {import_time() * 1000:.0f} ms (median of 9 fresh interpreters)")
+    if not arguments.threads_only:
+        print(f"import quorvex: {import_time() * 1000:.0f} ms (median of 9 fresh interpreters)")
     for name, workload in [("samples", projects), ("200 periods", long)]:
         one, several = thread_ratio(workload, workers, arguments.repetitions)
         print(f"{name}, 1 thread:   {rate(one, len(workload))}")
         print(f"{name}, {workers} threads: {rate(several, len(workload))}, {one / several:.2f} x one thread")
+    if arguments.threads_only:
+        return
     with tempfile.TemporaryDirectory() as folder:
         paths = []
         for index, project in enumerate(projects):

@@ -5,6 +5,7 @@
 
 #include "analysis/rates_of_return.h"
 #include "exports/vega_lite_charts.h"
+#include "gil_handoff.h"
 #include "result_object.h"
 
 namespace quorvex::python {
@@ -28,7 +29,7 @@ py::object chartOf(const Result& result, const std::string& name)
         throw py::value_error("no chart \"" + name + "\": the charts are " + nameList());
     std::string specification;
     {
-        py::gil_scoped_release unlocked;
+        const ReleasedGil unlocked;
         specification = *exports::projectChart(name, *result.project, analysis::ratesOfReturn(*result.project));
     }
     return py::module_::import("json").attr("loads")(specification);

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <future>
 
+#include "gil_handoff.h"
+
 namespace quorvex::python {
 
 template <typename Work>
@@ -19,7 +21,7 @@ auto runInterruptibly(Work work)
     std::atomic<bool> stop{false};
     auto result = std::async(std::launch::async, [&] { return work(&stop); });
     {
-        const py::gil_scoped_release released;
+        const ReleasedGil released;
         while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
             const py::gil_scoped_acquire held;
             if (PyErr_CheckSignals() == 0) continue;

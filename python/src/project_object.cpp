@@ -9,6 +9,7 @@
 #include "entered_values.h"
 #include "errors.h"
 #include "files/project_store.h"
+#include "gil_handoff.h"
 #include "loadable_entry.h"
 #include "model/curves.h"
 #include "new_project.h"
@@ -26,7 +27,7 @@ using model::Project;
 
 model::Project load(const std::filesystem::path& path)
 {
-    py::gil_scoped_release released;
+    const ReleasedGil released;
     return analysis::loadProject(path);
 }
 

@@ -11,10 +11,10 @@
 #include "analysis/decision_metrics.h"
 #include "analysis/report_text.h"
 #include "errors.h"
+#include "gil_handoff.h"
 #include "exports/project_outcome.h"
 #include "exports/result_figures.h"
 #include "exports/schema.h"
-#include "model/period_extension.h"
 #include "python_numbers.h"
 #include "python_text.h"
 #include "report/report_values.h"
@@ -104,7 +104,7 @@ py::str reportOf(const Result& result, const std::string& kind)
     const report::ReportForm form = reportForm(kind);
     std::string text;
     {
-        py::gil_scoped_release released;
+        const ReleasedGil released;
         text = analysis::reportText(*result.project, form);
     }
     return decodeCp437(text);
@@ -166,24 +166,20 @@ void calculateAndPrepare(engine::Result& calculated)
     if (calculated.outcome == engine::CalculationOutcome::finished) report::prepareForViews(calculated.calculated);
 }
 
-// The fewest periods whose calculation releases the GIL. Handing the GIL to a waiting
-// thread and taking it back costs about as much as a calculation of 100 periods (tens
-// of microseconds: the waiting thread must wake), so a shorter one is faster with the
-// GIL held, and threads that run short ones side by side are then no slower than one
-// (python/benchmarks/throughput.py measures both).
-constexpr int fewestPeriodsReleasingTheGil = 100;
-
 }  // namespace
 
 Result calculate(const Project& project)
 {
     // The project is copied while the GIL is held, straight into the result that the
-    // calculation then works on: another thread may change the project.
+    // calculation then works on alone; only the calculation lets go of the GIL. The
+    // module's setters and numpy's arithmetic in place on a series view change a
+    // project under the GIL, so the copy sees it between two such changes: copied
+    // without the GIL it could take half of a period extension, or a title's text
+    // while a setter frees it. (An assignment into a view, view[:] = ..., is numpy's
+    // own copy, which lets go of the GIL: the README asks callers to order those.)
     const auto calculated = std::make_shared<engine::Result>(project);
-    if (model::periodsUpTo(project.analysisPeriods) >= fewestPeriodsReleasingTheGil) {
-        py::gil_scoped_release released;
-        calculateAndPrepare(*calculated);
-    } else {
+    {
+        const ReleasedGil released;
         calculateAndPrepare(*calculated);
     }
     if (calculated->outcome == engine::CalculationOutcome::failed) raiseCannotCompute(calculated->cause);

@@ -18,7 +18,7 @@ struct Result {
     engine::RateCauses missingRates{};
 };
 
-// Calculates as the Calc key does, with the GIL released for a long time frame. The
+// Calculates as the Calc key does, with the GIL released (see gil_handoff.h). The
 // project is not changed: the same project gives the same result however often it is
 // calculated. A calculation that fails or faults raises.
 Result calculate(const model::Project& project);

@@ -9,6 +9,7 @@
 #include "analysis/decision_metrics.h"
 #include "analysis/rates_of_return.h"
 #include "exports/solve_json.h"
+#include "gil_handoff.h"
 #include "python_numbers.h"
 #include "result_object.h"
 #include "risk/break_even.h"
@@ -78,7 +79,7 @@ py::dict solve(const Project& project, const std::string& group, std::optional<d
         throw py::value_error("solve takes one target: npv=, rate=, life_cycle_cost= or capitalized_value=");
     risk::SolveResult result;
     {
-        py::gil_scoped_release released;
+        const ReleasedGil released;
         const risk::FactorEvaluator evaluator(project);
         result = risk::solveFactor(evaluator, factor, *target);
     }
@@ -89,7 +90,7 @@ py::object breakEven(const Project& project, std::optional<unsigned> threads)
 {
     risk::BreakEvenPoints points;
     {
-        py::gil_scoped_release released;
+        const ReleasedGil released;
         const risk::FactorEvaluator evaluator(project);
         points = risk::breakEvenPoints(evaluator, threads.value_or(risk::factorCount));
     }

@@ -1,6 +1,9 @@
-"""A long calculation releases the GIL: threads calculate side by side, with the results
-a single thread gives."""
+"""A calculation releases the GIL: threads calculate side by side, with the results a
+single thread gives."""
 
+import sys
+import threading
+import time
 from concurrent.futures import ThreadPoolExecutor
 
 import numpy
@@ -62,3 +65,24 @@ def test_a_calculation_leaves_the_project_as_it_was():
         assert result.project.run_rate[1] == numpy.float32(result.rate)
         project.revenue_per_unit[1:] = 0
         assert result.periods["revenue_per_unit"].iloc[1] > 0
+
+
+def test_another_thread_runs_while_a_small_project_calculates(fleet):
+    # With a switch interval longer than the test the interpreter never takes the GIL
+    # from this thread: the other thread can only run while a calculation lets go of it.
+    interval = sys.getswitchinterval()
+    ready, woken, ran = threading.Event(), threading.Event(), threading.Event()
+    other = threading.Thread(target=lambda: (ready.set(), woken.wait(), ran.set()))
+    other.start()
+    ready.wait()
+    time.sleep(0.05)  # the other thread is waiting for woken, without the GIL
+    sys.setswitchinterval(1000)
+    try:
+        woken.set()
+        deadline = time.monotonic() + 10
+        while not ran.is_set() and time.monotonic() < deadline:
+            fleet.calculate()
+        assert ran.is_set()
+    finally:
+        sys.setswitchinterval(interval)
+        other.join()
