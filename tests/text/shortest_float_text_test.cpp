@@ -48,6 +48,8 @@ TEST(ShortestFloatText, ChoosesTheShorterNotationFixedOnATie)
         // as the even significand, the second's and not the first's.
         {1269000064.0f, "1269000064"},
         {1271000064.0f, "1.271e+09"},
+        // 2.103e9 is the upper end of this odd significand's interval: left out.
+        {2102999936.0f, "2102999936"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(written(value), text) << value;
 }
