@@ -1,10 +1,9 @@
 #include "exports/json_writer.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
-#include <cstdint>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -170,7 +169,7 @@ JsonWriter& JsonWriter::null()
     return *this;
 }
 
-JsonWriter& JsonWriter::json(std::string_view value)
+JsonWriter& JsonWriter::verbatim(std::string_view value)
 {
     separate();
     append(value);

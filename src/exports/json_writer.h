@@ -45,7 +45,7 @@ public:
     JsonWriter& values(std::span<const float> numbers);
     // A value already in JSON: one made by another writer, or the `length` characters
     // from `start` of this one's text (a value written before, again).
-    JsonWriter& json(std::string_view value);
+    JsonWriter& verbatim(std::string_view value);
     JsonWriter& repeat(std::size_t start, std::size_t length);
 
     std::string_view text() const { return {text_.data(), used_}; }
@@ -75,7 +75,7 @@ private:
     void appendCopy(std::size_t start, std::size_t length);
     template <typename Number>
     void appendNumber(Number number);
-    std::string text_;   // the text in its first used_ characters, then the room left
+    std::string text_;  // the text in its first used_ characters, then the room left
     std::size_t used_ = 0;
     bool first_ = true;
 };

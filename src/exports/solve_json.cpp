@@ -97,7 +97,7 @@ void writeRatesOfReturn(JsonWriter& json, const analysis::RatesOfReturn& rates, 
         gridText = std::move(grid).take();
         gridRates = rate;
     }
-    json.json(gridText);
+    json.verbatim(gridText);
     json.key("npv");
     numbers(json, npv);
     json.endObject();
