@@ -11,10 +11,10 @@
 #include "analysis/decision_metrics.h"
 #include "analysis/report_text.h"
 #include "errors.h"
-#include "gil_handoff.h"
 #include "exports/project_outcome.h"
 #include "exports/result_figures.h"
 #include "exports/schema.h"
+#include "gil_handoff.h"
 #include "python_numbers.h"
 #include "python_text.h"
 #include "report/report_values.h"
@@ -202,14 +202,15 @@ void bindResult(py::module_& module)
         names[i] = figure.name;
         result.def_property_readonly(
             figure.name,
-            [&figure](const Result& r) { return figureObject(exports::figureValue(figure, *r.project, r.missingRates[1])); },
+            [&figure](const Result& r) {
+                return figureObject(exports::figureValue(figure, *r.project, r.missingRates[1]));
+            },
             figure.meaning);
     }
     module.attr("FIGURE_NAMES") = names;
     result
         .def_property_readonly(
-            "rate", [](const Result& r) { return figureObject(rateOfReturn(r)); },
-            "Old name of rate_of_return.")
+            "rate", [](const Result& r) { return figureObject(rateOfReturn(r)); }, "Old name of rate_of_return.")
         .def_property_readonly(
             "present_value", [](const Result& r) { return shortestDouble(r.project->presentValueInvest); },
             "Old name of present_value_invest.")

@@ -214,8 +214,8 @@ void Batch::consume(Rendered& rendered)
     if (labels_) noteCsvError(labels_->write(rendered.labelRows));
     if (trials_) noteCsvError(trials_->write(rendered.trialRows));
     if (rendered.index) index_.push_back(std::move(*rendered.index));
-    anyWithoutARate_ = anyWithoutARate_ || rendered.status == ProjectStatus::cantCompute ||
-                      rendered.status == ProjectStatus::noRate;
+    anyWithoutARate_ =
+        anyWithoutARate_ || rendered.status == ProjectStatus::cantCompute || rendered.status == ProjectStatus::noRate;
     anyFileError_ = anyFileError_ || rendered.status == ProjectStatus::fileError || rendered.writeFailed;
 }
 
@@ -260,7 +260,8 @@ std::size_t Batch::runRiskAnalyses(const std::vector<ProjectTask>& tasks, const 
     };
     std::size_t done = 0;
     for (; done < tasks.size() && !(stop && stop->load()); ++done) {
-        if (tasks.size() > 1) bar.setContext("project " + std::to_string(done + 1) + "/" + std::to_string(tasks.size()));
+        if (tasks.size() > 1)
+            bar.setContext("project " + std::to_string(done + 1) + "/" + std::to_string(tasks.size()));
         Rendered rendered = render(runProject(tasks[done], options_, trialProgress, stop));
         bar.finish();
         consume(rendered);

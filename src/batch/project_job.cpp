@@ -98,8 +98,8 @@ ProjectOutcome runProject(const ProjectTask& task, const BatchOptions& options,
     return outcome;
 }
 
-void analyseProject(ProjectOutcome& outcome, const BatchOptions& options,
-                    const analysis::ProgressReport& trialProgress, const std::atomic<bool>* stop)
+void analyseProject(ProjectOutcome& outcome, const BatchOptions& options, const analysis::ProgressReport& trialProgress,
+                    const std::atomic<bool>* stop)
 {
     const model::Project loaded = outcome.project;
     calculate(outcome);

@@ -62,9 +62,8 @@ void writePeriods(JsonWriter& json, const model::Project& project)
     for (const model::Field<model::Series>& field : model::seriesFields()) {
         std::vector<float> table = periodTable(project, field);
         json.key(schemaName(field.name));
-        const auto same = std::find_if(written.begin(), written.end(), [&](const Written& earlier) {
-            return sameBits<float>(earlier.table, table);
-        });
+        const auto same = std::find_if(written.begin(), written.end(),
+                                       [&](const Written& earlier) { return sameBits<float>(earlier.table, table); });
         if (same != written.end()) {
             json.repeat(same->start, same->length);
         } else {
@@ -90,7 +89,8 @@ void writeResults(JsonWriter& json, const ProjectOutcome& outcome)
     json.key("rate_kind").value(rateKind(project));
     json.key("period_unit").value(periodUnit(project));
     const engine::Cause baseRate = outcome.calculation.missingRates[1];
-    for (const ResultFigure& figure : resultFigures()) json.key(figure.name).value(figureValue(figure, project, baseRate));
+    for (const ResultFigure& figure : resultFigures())
+        json.key(figure.name).value(figureValue(figure, project, baseRate));
     json.key("rate_status").value(rateStatus(baseRate));
     json.key("derived_equity");
     if (const auto& equity = outcome.calculation.derivedEquity) {
@@ -118,7 +118,8 @@ std::string jsonLine(const ProjectOutcome& outcome)
     // A line holds about ten characters a number of its period tables, and some 16 KB
     // besides (the profile of the rate, the break-even points, the values); the room
     // includes the caller's line end.
-    const std::size_t periods = outcome.loaded ? static_cast<std::size_t>(model::periodsUpTo(outcome.project.analysisPeriods)) + 1 : 0;
+    const std::size_t periods =
+        outcome.loaded ? static_cast<std::size_t>(model::periodsUpTo(outcome.project.analysisPeriods)) + 1 : 0;
     JsonWriter json(16384 + 10 * periods * model::seriesFields().size());
     json.beginObject();
     json.key("file").value(outcome.task.file);

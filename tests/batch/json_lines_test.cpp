@@ -130,8 +130,9 @@ TEST(JsonLines, EachSeriesIsItsOwnNumbersWhereSeriesRepeatOrDifferOnlyInTheSignO
     project.taxCreditsEntered[3] = -0.0f;
     const std::string line = exports::jsonLine(outcome);
     for (const model::Field<model::Series>& field : model::seriesFields()) {
-        const std::string series = "\"" + exports::schemaName(field.name) + "\":" +
-                                   std::string(exports::JsonWriter().values(exports::periodTable(project, field)).text());
+        const std::string series =
+            "\"" + exports::schemaName(field.name) +
+            "\":" + std::string(exports::JsonWriter().values(exports::periodTable(project, field)).text());
         EXPECT_NE(line.find(series), std::string::npos) << series;
     }
 }
